@@ -1,0 +1,59 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "runtime/platform/canvas.h"
+
+namespace rt {
+
+/// A picture that never changes, so that it can be shared and its rasters kept.
+class Drawing {
+public:
+    struct Figure {
+        Path path;
+        std::optional<Paint> fill{};
+        FillRule rule = FillRule::NonZero;
+        std::optional<Stroke> stroke{};
+    };
+    struct Lettering {
+        std::string text;
+        Font font;
+        /// Where the baseline starts.
+        Point origin;
+        Color color;
+        /// Drawn behind the letters.
+        std::optional<Stroke> outline{};
+    };
+    struct Picture {
+        std::shared_ptr<const Canvas> pixels;
+    };
+    struct Group {
+        std::shared_ptr<const Drawing> content;
+        double opacity = 1;
+        std::shared_ptr<const Path> clip{};
+    };
+    struct Element {
+        std::variant<Figure, Lettering, Picture, Group> content;
+        Matrix matrix{};
+    };
+
+    explicit Drawing(std::vector<Element> elements);
+
+    const std::vector<Element>& elements() const { return elements_; }
+    const Rect& bounds() const { return bounds_; }
+    /// The bounds with room for mitres and overhanging letters; empty when nothing would be seen.
+    const Rect& inkBounds() const { return inkBounds_; }
+    bool contains(Point point) const;
+    /// Changes the canvas's transform.
+    void paint(Canvas& canvas, const Matrix& matrix) const;
+
+private:
+    std::vector<Element> elements_;
+    std::vector<Rect> elementInk_;
+    Rect bounds_;
+    Rect inkBounds_;
+};
+
+}  // namespace rt

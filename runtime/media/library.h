@@ -1,0 +1,31 @@
+#pragma once
+
+#include "runtime/display/movie_clip.h"
+#include "runtime/platform/audio.h"
+
+namespace rt {
+
+/// The symbols, pictures and sounds of one folder of art (docs/art.md), by class name. A file is read when
+/// one of its classes is first wanted. Whatever is malformed throws `Error`.
+class Library {
+public:
+    /// Over embedded bytes, which outlive everything.
+    explicit Library(ByteView bundle);
+    /// Over loaded bytes.
+    explicit Library(Bytes bundle);
+    ~Library();
+
+    bool hasSymbol(std::string_view className) const;
+    std::vector<std::string> symbolNames() const;
+    /// A new instance; null when there is no such symbol.
+    std::shared_ptr<MovieClip> create(std::string_view className);
+    /// Null when there is no such sound.
+    std::shared_ptr<const Samples> sound(std::string_view className);
+
+private:
+    struct Content;
+
+    std::unique_ptr<Content> content_;
+};
+
+}  // namespace rt

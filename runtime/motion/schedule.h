@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+
+#include "runtime/events/subscription.h"
+
+namespace rt {
+
+using Callback = std::function<void()>;
+
+/// Milliseconds since the program started.
+double now();
+
+/// Every frame, after the playing clips have stepped.
+Subscription onFrame(Callback callback);
+/// Once, on the `frames`th frame from now; anything up to 1 means the next.
+Subscription afterFrames(double frames, Callback callback);
+/// Once, when this turn's handlers have run and before anything is painted.
+Subscription onFrameConstructed(Callback callback);
+
+/// Timers keep running while the frame rate is 0.
+Subscription setTimeout(double milliseconds, Callback callback);
+Subscription setInterval(double milliseconds, Callback callback);
+
+/// Keeps an object alive until the loop's next turn. Screens and forms are dropped from inside their own
+/// handlers: their owner passes them here instead of destroying them on the spot.
+void retire(std::shared_ptr<void> object);
+
+/// Live frame handlers and timers, for finding leaks.
+std::size_t scheduledCount();
+
+/// The loop's side of the above.
+namespace schedule {
+void releaseRetired();
+void runDueTimers();
+void runFrameHandlers();
+void runFrameConstructed();
+std::optional<double> nextTimerDue();
+}  // namespace schedule
+
+}  // namespace rt

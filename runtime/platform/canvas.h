@@ -1,0 +1,67 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "runtime/data/bytes.h"
+#include "runtime/geometry/paint.h"
+#include "runtime/geometry/path.h"
+
+namespace rt {
+
+/// A block of pixels that can be drawn on. It starts transparent, unclipped and untransformed.
+class Canvas {
+public:
+    virtual ~Canvas() = default;
+
+    virtual int width() const = 0;
+    virtual int height() const = 0;
+
+    /// Of the transform and the clip.
+    virtual void save() = 0;
+    virtual void restore() = 0;
+    /// Replaces the transform; the matrix is always invertible.
+    virtual void setTransform(const Matrix& matrix) = 0;
+    virtual void clip(const Path& path) = 0;
+
+    virtual void fill(const Path& path, const Paint& paint, FillRule rule) = 0;
+    virtual void stroke(const Path& path, const Stroke& stroke) = 0;
+    /// One line of UTF-8, starting at `origin` on its baseline. Unhinted, so that widths scale evenly.
+    virtual void fillText(std::string_view text, const Font& font, Point origin, Color color) = 0;
+    /// With round joins.
+    virtual void strokeText(std::string_view text, const Font& font, Point origin, Color color,
+                            double width) = 0;
+    /// Draws `source`, smoothed, with its top left corner at the origin.
+    virtual void drawCanvas(const Canvas& source, double alpha) = 0;
+    /// Moves every pixel's colour towards `color` by its alpha, and keeps each pixel's own alpha.
+    virtual void tint(Color color) = 0;
+
+    /// Red, green, blue and alpha bytes, row by row, not premultiplied.
+    virtual Bytes readPixels() const = 0;
+    virtual void writePixels(ByteView pixels) = 0;
+};
+
+class Graphics {
+public:
+    /// No canvas or decoded picture is larger.
+    static constexpr int MAX_SIDE = 8191;
+    static constexpr int MAX_PIXELS = 16'777'215;
+
+    virtual ~Graphics() = default;
+
+    /// Both sides are at least 1.
+    virtual std::shared_ptr<Canvas> createCanvas(int width, int height) = 0;
+    /// How far the text advances.
+    virtual double measureText(std::string_view text, const Font& font) = 0;
+    virtual std::vector<std::string> fontNames() const = 0;
+
+    /// PNG or JPEG. `done` runs on a later turn, with null for anything malformed or too large.
+    virtual void decodeImage(Bytes file, std::function<void(std::shared_ptr<Canvas>)> done) = 0;
+    /// Both throw `Error` on failure.
+    virtual Bytes encodePng(const Canvas& canvas) = 0;
+    virtual Bytes encodeJpeg(const Canvas& canvas, int quality) = 0;
+};
+
+}  // namespace rt

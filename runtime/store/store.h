@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+#include "runtime/data/value.h"
+#include "runtime/events/subscription.h"
+
+namespace rt {
+
+/// Values by key that outlive the run. Changes reach the device by themselves within a second, and at exit.
+/// Where the device refuses, the store goes on in memory.
+class Store {
+public:
+    /// The one store of that name.
+    static Store& open(const std::string& name);
+    /// Writes every store that has changed.
+    static void flushAll();
+
+    /// Undefined when absent. After changing a list or map in place, `set` it again.
+    Value get(const std::string& key) const;
+    void set(const std::string& key, Value value);
+    void clear();
+    /// Writes now. False, and logged, when the device refused.
+    bool flush();
+
+private:
+    explicit Store(std::string name);
+
+    std::string name_;
+    Map data_;
+    bool changed_ = false;
+    Subscription pendingFlush_;
+};
+
+}  // namespace rt
