@@ -1,0 +1,41 @@
+#pragma once
+
+#include <vector>
+
+#include "host/headless/task_queue.h"
+#include "runtime/platform/audio.h"
+
+namespace host {
+
+class RecordingAudio final : public rt::Audio {
+public:
+    struct Sound {
+        std::string name;
+        double startMilliseconds = 0;
+        int repeats = 0;
+        /// The latest one.
+        rt::SoundTransform transform;
+        /// On the virtual clock; stopping a sound moves its end.
+        double beginsAt = 0;
+        double endsAt = 0;
+    };
+
+    explicit RecordingAudio(const TaskQueue& clock) : clock_(clock) {}
+
+    Voice play(std::shared_ptr<const rt::Samples> samples, double startMilliseconds, int repeats,
+               rt::SoundTransform transform) override;
+    void setTransform(Voice voice, rt::SoundTransform transform) override;
+    void stop(Voice voice) override;
+
+    /// Every sound that was ever started, in order.
+    const std::vector<Sound>& sounds() const { return sounds_; }
+    std::vector<std::string> playedNames() const;
+    /// The sounds that are playing now at a volume above 0.
+    std::vector<std::string> audibleNames() const;
+
+private:
+    const TaskQueue& clock_;
+    std::vector<Sound> sounds_;
+};
+
+}  // namespace host
