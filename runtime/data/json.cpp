@@ -74,14 +74,14 @@ std::string write(const Value& value, std::size_t depth) {
     checkDepth(depth);
     std::vector<std::string> items;
     switch (value.kind()) {
-        case Value::Kind::BOOLEAN: return value.toString();
-        case Value::Kind::NUMBER:
-        case Value::Kind::DATE: return std::isfinite(value.toNumber()) ? value.toString() : "null";
-        case Value::Kind::TEXT: return quote(value.toString());
-        case Value::Kind::LIST:
+        case Value::Kind::Boolean: return value.toString();
+        case Value::Kind::Number:
+        case Value::Kind::Date: return std::isfinite(value.toNumber()) ? value.toString() : "null";
+        case Value::Kind::Text: return quote(value.toString());
+        case Value::Kind::List:
             for (const Value& item : value.list()) items.push_back(write(item, depth + 1));
             return '[' + join(items, ",") + ']';
-        case Value::Kind::MAP:
+        case Value::Kind::Map:
             for (const auto& [key, item] : value.map()) {
                 if (!item.isUndefined()) items.push_back(quote(key) + ':' + write(item, depth + 1));
             }

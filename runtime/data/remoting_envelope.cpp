@@ -65,7 +65,7 @@ void appendMessage(Bytes& out, std::string_view target, std::string_view respons
 void appendAmf3Values(Bytes& body, const List& values) {
     Amf3Writer writer(body);
     for (const Value& value : values) {
-        body.push_back(static_cast<std::uint8_t>(Amf0Marker::AMF3_VALUE));
+        body.push_back(static_cast<std::uint8_t>(Amf0Marker::Amf3Value));
         writer.write(value);
     }
 }
@@ -75,7 +75,7 @@ void appendAmf3Values(Bytes& body, const List& values) {
 Bytes encodeRemotingCalls(const std::vector<RemotingCall>& calls) {
     Bytes out = startEnvelope(calls.size());
     for (const RemotingCall& call : calls) {
-        Bytes body{static_cast<std::uint8_t>(Amf0Marker::STRICT_ARRAY)};
+        Bytes body{static_cast<std::uint8_t>(Amf0Marker::StrictArray)};
         appendUnsigned(body, call.arguments.size(), 4);
         appendAmf3Values(body, call.arguments);
         appendMessage(out, call.operation, call.id, body);

@@ -36,7 +36,6 @@ struct Settings {
     Hosts mindJoltHosts;
     std::string newgroundsPath;  ///< on the asset server
 
-    std::string mochiadsAddress;
     Hosts mochiadsHosts;
     std::string intergiAddress;
     Hosts intergiHosts;

@@ -43,24 +43,24 @@ Value::Value(Bytes bytes) : data_(std::make_shared<const Bytes>(std::move(bytes)
 
 std::string Value::toString() const {
     switch (kind()) {
-        case Kind::UNDEFINED: return "undefined";
-        case Kind::NULL_VALUE: return "null";
-        case Kind::BOOLEAN: return toBoolean() ? "true" : "false";
-        case Kind::NUMBER:
-        case Kind::DATE: return numberToText(toNumber());
-        case Kind::TEXT: return std::get<std::string>(data_);
-        case Kind::LIST: return joinWithCommas(list());
-        case Kind::BYTES: return std::string(asText(bytes()));
+        case Kind::Undefined: return "undefined";
+        case Kind::Null: return "null";
+        case Kind::Boolean: return toBoolean() ? "true" : "false";
+        case Kind::Number:
+        case Kind::Date: return numberToText(toNumber());
+        case Kind::Text: return std::get<std::string>(data_);
+        case Kind::List: return joinWithCommas(list());
+        case Kind::Bytes: return std::string(asText(bytes()));
         default: return "[object Object]";
     }
 }
 
 double Value::toNumber() const {
     switch (kind()) {
-        case Kind::NULL_VALUE: return 0;
-        case Kind::BOOLEAN: return toBoolean() ? 1 : 0;
-        case Kind::NUMBER: return std::get<double>(data_);
-        case Kind::DATE: return std::get<Date>(data_).epochMilliseconds;
+        case Kind::Null: return 0;
+        case Kind::Boolean: return toBoolean() ? 1 : 0;
+        case Kind::Number: return std::get<double>(data_);
+        case Kind::Date: return std::get<Date>(data_).epochMilliseconds;
         default: return textToNumber(toString());
     }
 }
@@ -71,9 +71,9 @@ int Value::toInt() const {
 
 bool Value::toBoolean() const {
     switch (kind()) {
-        case Kind::BOOLEAN: return std::get<bool>(data_);
-        case Kind::NUMBER: return toNumber() != 0 && !std::isnan(toNumber());
-        case Kind::TEXT: return !std::get<std::string>(data_).empty();
+        case Kind::Boolean: return std::get<bool>(data_);
+        case Kind::Number: return toNumber() != 0 && !std::isnan(toNumber());
+        case Kind::Text: return !std::get<std::string>(data_).empty();
         default: return !isNullish();
     }
 }
@@ -154,10 +154,10 @@ bool Value::deeplyEquals(const Value& other) const {
     if (strictlyEquals(other)) return true;
     if (kind() != other.kind()) return false;
     switch (kind()) {
-        case Kind::NUMBER: return std::isnan(toNumber()) && std::isnan(other.toNumber());
-        case Kind::LIST: return list() == other.list();
-        case Kind::MAP: return map() == other.map();
-        case Kind::BYTES: return bytes() == other.bytes();
+        case Kind::Number: return std::isnan(toNumber()) && std::isnan(other.toNumber());
+        case Kind::List: return list() == other.list();
+        case Kind::Map: return map() == other.map();
+        case Kind::Bytes: return bytes() == other.bytes();
         default: return false;
     }
 }
@@ -176,10 +176,10 @@ std::ostream& Value::print(std::ostream& out) const {
 
 const void* Value::identity() const {
     switch (kind()) {
-        case Kind::LIST: return &list();
-        case Kind::MAP: return &map();
-        case Kind::BYTES: return &bytes();
-        case Kind::OBJECT: return std::get<std::shared_ptr<Object>>(data_).get();
+        case Kind::List: return &list();
+        case Kind::Map: return &map();
+        case Kind::Bytes: return &bytes();
+        case Kind::Object: return std::get<std::shared_ptr<Object>>(data_).get();
         default: return nullptr;
     }
 }

@@ -31,7 +31,7 @@ struct Date {
 /// Untyped data with the conversions of ECMA-262. Copies of a value share its list, map, bytes or object.
 class Value {
 public:
-    enum class Kind { UNDEFINED, NULL_VALUE, BOOLEAN, NUMBER, TEXT, LIST, MAP, BYTES, DATE, OBJECT };
+    enum class Kind { Undefined, Null, Boolean, Number, Text, List, Map, Bytes, Date, Object };
 
     Value() = default;
     Value(std::nullptr_t) : data_(nullptr) {}
@@ -57,17 +57,17 @@ public:
     Value(const std::optional<T>& value) : Value(value ? Value(*value) : Value(nullptr)) {}
 
     Kind kind() const { return static_cast<Kind>(data_.index()); }
-    bool isUndefined() const { return kind() == Kind::UNDEFINED; }
-    bool isNull() const { return kind() == Kind::NULL_VALUE; }
+    bool isUndefined() const { return kind() == Kind::Undefined; }
+    bool isNull() const { return kind() == Kind::Null; }
     bool isNullish() const { return isUndefined() || isNull(); }
-    bool isBoolean() const { return kind() == Kind::BOOLEAN; }
-    bool isNumber() const { return kind() == Kind::NUMBER; }
-    bool isText() const { return kind() == Kind::TEXT; }
-    bool isList() const { return kind() == Kind::LIST; }
-    bool isMap() const { return kind() == Kind::MAP; }
-    bool isBytes() const { return kind() == Kind::BYTES; }
-    bool isDate() const { return kind() == Kind::DATE; }
-    bool isObject() const { return kind() == Kind::OBJECT; }
+    bool isBoolean() const { return kind() == Kind::Boolean; }
+    bool isNumber() const { return kind() == Kind::Number; }
+    bool isText() const { return kind() == Kind::Text; }
+    bool isList() const { return kind() == Kind::List; }
+    bool isMap() const { return kind() == Kind::Map; }
+    bool isBytes() const { return kind() == Kind::Bytes; }
+    bool isDate() const { return kind() == Kind::Date; }
+    bool isObject() const { return kind() == Kind::Object; }
 
     /// Null gives "null" and undefined "undefined"; see `textOr` for a fallback.
     std::string toString() const;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <set>
 #include <string>
 
 #include "runtime/data/value.h"
@@ -26,9 +28,15 @@ public:
 private:
     explicit Store(std::string name);
 
+    std::optional<Map> readSaved() const;
+    void flushSoon();
+
     std::string name_;
     Map data_;
-    bool changed_ = false;
+    // What has happened since the last write.
+    std::set<std::string> changedKeys_;
+    bool cleared_ = false;
+    bool refusalLogged_ = false;
     Subscription pendingFlush_;
 };
 

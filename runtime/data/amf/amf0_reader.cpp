@@ -22,21 +22,21 @@ Value Amf0Reader::read(std::size_t depth) {
     budget_.spendOnValue(depth);
     const auto marker = static_cast<Amf0Marker>(in_.readByte());
     switch (marker) {
-        case Amf0Marker::NUMBER: return in_.readDouble();
-        case Amf0Marker::BOOLEAN: return in_.readByte() != 0;
-        case Amf0Marker::STRING: return readString(2);
-        case Amf0Marker::LONG_STRING:
-        case Amf0Marker::XML_DOCUMENT: return readString(4);
-        case Amf0Marker::NULL_VALUE: return nullptr;
-        case Amf0Marker::UNDEFINED:
-        case Amf0Marker::UNSUPPORTED: return {};
-        case Amf0Marker::DATE: return readDate();
-        case Amf0Marker::REFERENCE: return objects_.get(in_.readUnsigned(2), depth);
-        case Amf0Marker::AMF3_VALUE: return amf3_.read(depth);
-        case Amf0Marker::OBJECT:
-        case Amf0Marker::TYPED_OBJECT:
-        case Amf0Marker::ECMA_ARRAY:
-        case Amf0Marker::STRICT_ARRAY:
+        case Amf0Marker::Number: return in_.readDouble();
+        case Amf0Marker::Boolean: return in_.readByte() != 0;
+        case Amf0Marker::String: return readString(2);
+        case Amf0Marker::LongString:
+        case Amf0Marker::XmlDocument: return readString(4);
+        case Amf0Marker::Null: return nullptr;
+        case Amf0Marker::Undefined:
+        case Amf0Marker::Unsupported: return {};
+        case Amf0Marker::Date: return readDate();
+        case Amf0Marker::Reference: return objects_.get(in_.readUnsigned(2), depth);
+        case Amf0Marker::Amf3Value: return amf3_.read(depth);
+        case Amf0Marker::Object:
+        case Amf0Marker::TypedObject:
+        case Amf0Marker::EcmaArray:
+        case Amf0Marker::StrictArray:
             return objects_.add(depth, [&] { return readContainer(marker, depth + 1); });
         default: throw Error("malformed AMF0: an unknown type");
     }
@@ -55,11 +55,11 @@ Value Amf0Reader::readDate() {
 }
 
 Value Amf0Reader::readContainer(Amf0Marker marker, std::size_t depth) {
-    if (marker == Amf0Marker::TYPED_OBJECT) readString(2);  // the class name
-    if (marker == Amf0Marker::OBJECT || marker == Amf0Marker::TYPED_OBJECT) return readProperties(depth);
+    if (marker == Amf0Marker::TypedObject) readString(2);  // the class name
+    if (marker == Amf0Marker::Object || marker == Amf0Marker::TypedObject) return readProperties(depth);
 
     const std::uint32_t count = in_.readUnsigned(4);
-    if (marker == Amf0Marker::ECMA_ARRAY) return listIfNumbered(readProperties(depth));
+    if (marker == Amf0Marker::EcmaArray) return listIfNumbered(readProperties(depth));
     List items;
     while (items.size() < count) items.push_back(read(depth));
     return items;
@@ -68,7 +68,7 @@ Value Amf0Reader::readContainer(Amf0Marker marker, std::size_t depth) {
 Map Amf0Reader::readProperties(std::size_t depth) {
     Map map;
     for (std::string name = readString(2); !name.empty(); name = readString(2)) map.set(name, read(depth));
-    if (static_cast<Amf0Marker>(in_.readByte()) != Amf0Marker::OBJECT_END) {
+    if (static_cast<Amf0Marker>(in_.readByte()) != Amf0Marker::ObjectEnd) {
         throw Error("malformed AMF0: an object does not end");
     }
     return map;

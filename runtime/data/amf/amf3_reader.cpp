@@ -17,16 +17,16 @@ Value Amf3Reader::read(std::size_t depth) {
     budget_.spendOnValue(depth);
     const auto marker = static_cast<Amf3Marker>(in_.readByte());
     switch (marker) {
-        case Amf3Marker::UNDEFINED: return {};
-        case Amf3Marker::NULL_VALUE: return nullptr;
-        case Amf3Marker::FALSE_VALUE: return false;
-        case Amf3Marker::TRUE_VALUE: return true;
-        case Amf3Marker::INTEGER: return static_cast<std::int32_t>(readU29() << 3) >> 3;
-        case Amf3Marker::DOUBLE: return in_.readDouble();
-        case Amf3Marker::STRING: return readString();
+        case Amf3Marker::Undefined: return {};
+        case Amf3Marker::Null: return nullptr;
+        case Amf3Marker::False: return false;
+        case Amf3Marker::True: return true;
+        case Amf3Marker::Integer: return static_cast<std::int32_t>(readU29() << 3) >> 3;
+        case Amf3Marker::Double: return in_.readDouble();
+        case Amf3Marker::String: return readString();
         default: break;
     }
-    if (marker > Amf3Marker::DICTIONARY) throw Error("malformed AMF3: an unknown type");
+    if (marker > Amf3Marker::Dictionary) throw Error("malformed AMF3: an unknown type");
     const std::uint32_t header = readU29();
     if (!isInline(header)) return objects_.get(header >> 1, depth);
     return objects_.add(depth, [&] { return readInline(marker, header >> 1, depth + 1); });
@@ -57,13 +57,13 @@ std::string Amf3Reader::readString() {
 
 Value Amf3Reader::readInline(Amf3Marker marker, std::uint32_t header, std::size_t depth) {
     switch (marker) {
-        case Amf3Marker::XML_DOCUMENT:
-        case Amf3Marker::XML: budget_.spend(header); return in_.readUtf8(header);
-        case Amf3Marker::BYTE_ARRAY: budget_.spend(header); return toBytes(asText(in_.readBytes(header)));
-        case Amf3Marker::DATE: return Date{in_.readDouble()};
-        case Amf3Marker::ARRAY: return readArray(header, depth);
-        case Amf3Marker::OBJECT: return readObject(header, depth);
-        case Amf3Marker::DICTIONARY: return readDictionary(header, depth);
+        case Amf3Marker::XmlDocument:
+        case Amf3Marker::Xml: budget_.spend(header); return in_.readUtf8(header);
+        case Amf3Marker::ByteArray: budget_.spend(header); return toBytes(asText(in_.readBytes(header)));
+        case Amf3Marker::Date: return Date{in_.readDouble()};
+        case Amf3Marker::Array: return readArray(header, depth);
+        case Amf3Marker::Object: return readObject(header, depth);
+        case Amf3Marker::Dictionary: return readDictionary(header, depth);
         default: return readVector(marker, header, depth);
     }
 }
@@ -113,18 +113,18 @@ void Amf3Reader::readNamedValues(Map& map, std::size_t depth) {
 
 Value Amf3Reader::readVector(Amf3Marker marker, std::uint32_t count, std::size_t depth) {
     in_.readByte();                                         // whether the length is fixed
-    if (marker == Amf3Marker::OBJECT_VECTOR) readString();  // the class of the items
+    if (marker == Amf3Marker::ObjectVector) readString();  // the class of the items
     List items;
     while (items.size() < count) items.push_back(readVectorItem(marker, depth));
     return items;
 }
 
 Value Amf3Reader::readVectorItem(Amf3Marker marker, std::size_t depth) {
-    if (marker == Amf3Marker::OBJECT_VECTOR) return read(depth);
+    if (marker == Amf3Marker::ObjectVector) return read(depth);
     budget_.spendOnValue(depth);
-    if (marker == Amf3Marker::DOUBLE_VECTOR) return in_.readDouble();
+    if (marker == Amf3Marker::DoubleVector) return in_.readDouble();
     const std::uint32_t bits = in_.readUnsigned(4);
-    return marker == Amf3Marker::INT_VECTOR ? Value(static_cast<std::int32_t>(bits)) : Value(bits);
+    return marker == Amf3Marker::IntVector ? Value(static_cast<std::int32_t>(bits)) : Value(bits);
 }
 
 Value Amf3Reader::readDictionary(std::uint32_t count, std::size_t depth) {

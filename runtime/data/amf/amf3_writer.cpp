@@ -25,19 +25,19 @@ bool fitsInteger(double number) {
 void Amf3Writer::write(const Value& value, std::size_t depth) {
     checkDepth(depth);
     switch (value.kind()) {
-        case Value::Kind::UNDEFINED: return writeMarker(Amf3Marker::UNDEFINED);
-        case Value::Kind::NULL_VALUE:
-        case Value::Kind::OBJECT: return writeMarker(Amf3Marker::NULL_VALUE);
-        case Value::Kind::BOOLEAN:
-            return writeMarker(value.toBoolean() ? Amf3Marker::TRUE_VALUE : Amf3Marker::FALSE_VALUE);
-        case Value::Kind::NUMBER: return writeNumber(value.toNumber());
-        case Value::Kind::TEXT: writeMarker(Amf3Marker::STRING); return writeString(value.toString());
-        case Value::Kind::LIST: return writeShared(Amf3Marker::ARRAY, value.list(), depth);
-        case Value::Kind::MAP: return writeShared(Amf3Marker::OBJECT, value.map(), depth);
-        case Value::Kind::BYTES: return writeShared(Amf3Marker::BYTE_ARRAY, value.bytes(), depth);
-        case Value::Kind::DATE:
+        case Value::Kind::Undefined: return writeMarker(Amf3Marker::Undefined);
+        case Value::Kind::Null:
+        case Value::Kind::Object: return writeMarker(Amf3Marker::Null);
+        case Value::Kind::Boolean:
+            return writeMarker(value.toBoolean() ? Amf3Marker::True : Amf3Marker::False);
+        case Value::Kind::Number: return writeNumber(value.toNumber());
+        case Value::Kind::Text: writeMarker(Amf3Marker::String); return writeString(value.toString());
+        case Value::Kind::List: return writeShared(Amf3Marker::Array, value.list(), depth);
+        case Value::Kind::Map: return writeShared(Amf3Marker::Object, value.map(), depth);
+        case Value::Kind::Bytes: return writeShared(Amf3Marker::ByteArray, value.bytes(), depth);
+        case Value::Kind::Date:
             ++objectCount_;
-            writeMarker(Amf3Marker::DATE);
+            writeMarker(Amf3Marker::Date);
             writeInlineHeader(0);
             return appendDouble(out_, value.toNumber());
     }
@@ -64,10 +64,10 @@ void Amf3Writer::writeInlineHeader(std::uint64_t size) {
 
 void Amf3Writer::writeNumber(double number) {
     if (fitsInteger(number)) {
-        writeMarker(Amf3Marker::INTEGER);
+        writeMarker(Amf3Marker::Integer);
         writeU29(static_cast<std::uint32_t>(static_cast<std::int32_t>(number)) & MAX_U29);
     } else {
-        writeMarker(Amf3Marker::DOUBLE);
+        writeMarker(Amf3Marker::Double);
         appendDouble(out_, number);
     }
 }

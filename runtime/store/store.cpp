@@ -1,0 +1,109 @@
+#include "runtime/store/store.h"
+
+#include <map>
+
+#include "runtime/data/amf3.h"
+#include "runtime/data/compression.h"
+#include "runtime/data/error.h"
+#include "runtime/motion/schedule.h"
+#include "runtime/platform/host.h"
+#include "runtime/platform/storage.h"
+
+namespace rt {
+
+namespace {
+
+constexpr double FLUSH_DELAY = 500;
+
+auto& openStores() {
+    static std::map<std::string, Store> stores;
+    return stores;
+}
+
+// Compressed for the sake of zlib's checksum, which gives away damage that AMF3 alone would not.
+Bytes encode(const Map& data) {
+    return compress(encodeAmf3(data));
+}
+
+std::optional<Map> decode(ByteView content) {
+    try {
+        const Value data = decodeAmf3(decompress(content));
+        return data.isMap() ? std::optional(data.map()) : std::nullopt;
+    } catch (const Error&) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+Store& Store::open(const std::string& name) {
+    const auto found = openStores().find(name);
+    return found != openStores().end() ? found->second : openStores().emplace(name, Store(name)).first->second;
+}
+
+void Store::flushAll() {
+    for (auto& [name, store] : openStores()) store.flush();
+}
+
+Store::Store(std::string name) : name_(std::move(name)) {
+    try {
+        data_ = readSaved().value_or(Map());
+    } catch (const Error& error) {
+        trace("The store \"" + name_ + "\" could not be read: " + error.what());
+    }
+}
+
+Value Store::get(const std::string& key) const {
+    return data_[key];
+}
+
+void Store::set(const std::string& key, Value value) {
+    data_.set(key, std::move(value));
+    changedKeys_.insert(key);
+    flushSoon();
+}
+
+void Store::clear() {
+    data_.clear();
+    changedKeys_.clear();
+    cleared_ = true;
+    flushSoon();
+}
+
+bool Store::flush() {
+    pendingFlush_.end();
+    if (changedKeys_.empty() && !cleared_) return true;
+    try {
+        // Only our own changes go over what is saved: a second copy of the game may have written since.
+        const std::optional<Map> saved = readSaved();
+        Map merged = saved && !cleared_ ? *saved : data_;
+        for (const std::string& key : changedKeys_) merged.set(key, data_[key]);
+        if (merged != saved) host().storage().write(name_, encode(merged));
+    } catch (const Error& error) {
+        if (!std::exchange(refusalLogged_, true)) {
+            trace("The store \"" + name_ + "\" could not be written: " + error.what());
+        }
+        return false;
+    }
+    changedKeys_.clear();
+    cleared_ = false;
+    refusalLogged_ = false;
+    return true;
+}
+
+std::optional<Map> Store::readSaved() const {
+    const std::optional<Bytes> content = host().storage().read(name_);
+    if (!content) return std::nullopt;
+    std::optional<Map> data = decode(*content);
+    if (!data) {
+        host().storage().setAside(name_);
+        trace("The store \"" + name_ + "\" was damaged and has been set aside.");
+    }
+    return data;
+}
+
+void Store::flushSoon() {
+    if (!pendingFlush_.active()) pendingFlush_ = setTimeout(FLUSH_DELAY, [this] { flush(); });
+}
+
+}  // namespace rt
