@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <utility>
 #include <vector>
 
 #include "runtime/data/error.h"
@@ -40,7 +41,8 @@ public:
     void deliver() { done_(std::move(reply_)); }
 
     void checkForStall() {
-        const curl_off_t moved = info<curl_off_t>(CURLINFO_SIZE_DOWNLOAD_T) + info<curl_off_t>(CURLINFO_SIZE_UPLOAD_T);
+        const curl_off_t moved =
+            info<curl_off_t>(CURLINFO_SIZE_DOWNLOAD_T) + info<curl_off_t>(CURLINFO_SIZE_UPLOAD_T);
         if (std::exchange(bytesMoved_, moved) != moved) lastProgress_ = Clock::now();
         if (!finished_ && Clock::now() - lastProgress_ > timeout_) fail("the connection timed out");
     }
@@ -68,7 +70,8 @@ private:
         curl_easy_setopt(easy_, CURLOPT_URL, rt::replaceAll(request_.url, " ", "%20").c_str());
         curl_easy_setopt(easy_, CURLOPT_SSL_VERIFYPEER, 1L);
         curl_easy_setopt(easy_, CURLOPT_SSL_VERIFYHOST, 2L);
-        curl_easy_setopt(easy_, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout_.count() * TIMEOUTS_PER_TRANSFER));
+        curl_easy_setopt(easy_, CURLOPT_TIMEOUT_MS,
+                         static_cast<long>(timeout_.count() * TIMEOUTS_PER_TRANSFER));
         curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
         // Otherwise cancelling waits for a slow name lookup to end, and the game with it.
         curl_easy_setopt(easy_, CURLOPT_QUICK_EXIT, 1L);

@@ -76,7 +76,8 @@ Settings::Hosts readHosts(const XmlElement& entry) {
 
 std::chrono::milliseconds readTimeout(const XmlElement& entry) {
     const double seconds = textToNumber(entry.text());
-    if (!(seconds >= 0.001 && seconds <= MAX_TIMEOUT_SECONDS)) refuse(entry, "must be from 0.001 to 3600 seconds");
+    if (!(seconds >= 0.001 && seconds <= MAX_TIMEOUT_SECONDS))
+        refuse(entry, "must be from 0.001 to 3600 seconds");
     return std::chrono::milliseconds(toInt32(roundHalfUp(seconds * 1000)));
 }
 

@@ -1,5 +1,7 @@
 #include "runtime/net/loader.h"
 
+#include <utility>
+
 #include "runtime/data/text.h"
 #include "runtime/data/web_address.h"
 #include "runtime/display/bitmap.h"

@@ -38,7 +38,8 @@ std::optional<Map> decode(ByteView content) {
 
 Store& Store::open(const std::string& name) {
     const auto found = openStores().find(name);
-    return found != openStores().end() ? found->second : openStores().emplace(name, Store(name)).first->second;
+    return found != openStores().end() ? found->second
+                                       : openStores().emplace(name, Store(name)).first->second;
 }
 
 void Store::flushAll() {

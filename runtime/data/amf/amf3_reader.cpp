@@ -112,7 +112,7 @@ void Amf3Reader::readNamedValues(Map& map, std::size_t depth) {
 }
 
 Value Amf3Reader::readVector(Amf3Marker marker, std::uint32_t count, std::size_t depth) {
-    in_.readByte();                                         // whether the length is fixed
+    in_.readByte();                                        // whether the length is fixed
     if (marker == Amf3Marker::ObjectVector) readString();  // the class of the items
     List items;
     while (items.size() < count) items.push_back(readVectorItem(marker, depth));
