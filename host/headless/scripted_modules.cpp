@@ -1,0 +1,12 @@
+#include "host/headless/scripted_modules.h"
+
+namespace host {
+
+void ScriptedModules::load(rt::Bytes code, std::function<void(std::shared_ptr<rt::Object>)> done) {
+    loaded.push_back(code);
+    tasks_.post([this, code = std::move(code), done = std::move(done)] {
+        done(instantiate ? instantiate(code) : nullptr);
+    });
+}
+
+}  // namespace host

@@ -1,0 +1,19 @@
+#include "tests/support/temp_folder.h"
+
+#include <cstdlib>
+#include <stdexcept>
+
+namespace support {
+
+TempFolder::TempFolder() {
+    std::string pattern = std::filesystem::temp_directory_path() / "fernquill-test-XXXXXX";
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create " + pattern);
+    path_ = pattern;
+}
+
+TempFolder::~TempFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+}
+
+}  // namespace support
