@@ -45,7 +45,8 @@ Options parseOptions(const std::vector<std::string>& words) {
             options.frame = value();
         } else if (*word == "--background") {
             const std::string digits = value();
-            options.background = {static_cast<std::uint32_t>(rt::Value("0x" + digits.substr(digits.starts_with('#'))).toInt())};
+            options.background = {
+                static_cast<std::uint32_t>(rt::Value("0x" + digits.substr(digits.starts_with('#'))).toInt())};
         } else if (*word == "--stage") {
             options.stage = true;
         } else if (*word == "--check") {
@@ -93,7 +94,8 @@ rt::BitmapData draw(host::HeadlessHost& headless, rt::Library& library, const st
     const rt::Rect stage{0, 0, rt::Stage::DESIGN_WIDTH, rt::Stage::DESIGN_HEIGHT};
     const rt::Matrix zoom = rt::Matrix::scaling(options.scale, options.scale);
     const rt::Rect area = zoom.map(options.stage ? stage : symbol->localBounds().inflated(2)).roundedOut();
-    if (!rt::BitmapData::fits(area.width, area.height)) throw rt::Error(className + " does not fit a picture");
+    if (!rt::BitmapData::fits(area.width, area.height))
+        throw rt::Error(className + " does not fit a picture");
     rt::BitmapData picture(static_cast<int>(area.width), static_cast<int>(area.height), options.background);
     picture.draw(*symbol, rt::Matrix::translation(-area.x, -area.y) * zoom);
     return picture;

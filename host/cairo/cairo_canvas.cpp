@@ -128,7 +128,8 @@ void CairoCanvas::fillText(std::string_view text, const rt::Font& font, rt::Poin
 
 void CairoCanvas::strokeText(std::string_view text, const rt::Font& font, rt::Point origin, rt::Color color,
                              double width) {
-    stroke(textOutline(text, font, origin), {.color = color, .width = width, .join = rt::Stroke::Join::Round});
+    stroke(textOutline(text, font, origin),
+           {.color = color, .width = width, .join = rt::Stroke::Join::Round});
 }
 
 void CairoCanvas::drawCanvas(const rt::Canvas& source, double alpha) {

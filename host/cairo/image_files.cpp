@@ -35,7 +35,8 @@ std::optional<Pixels> readPng(rt::ByteView file) {
     if (!png_image_begin_read_from_memory(&image, file.data(), file.size())) return std::nullopt;
     auto pixels = allocate(image.width, image.height);
     image.format = PNG_FORMAT_RGBA;
-    if (!pixels || !png_image_finish_read(&image, nullptr, pixels->rgba.data(), 0, nullptr)) return std::nullopt;
+    if (!pixels || !png_image_finish_read(&image, nullptr, pixels->rgba.data(), 0, nullptr))
+        return std::nullopt;
     return pixels;
 }
 

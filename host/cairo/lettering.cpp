@@ -28,7 +28,9 @@ rt::Path drawGlyph(hb_font_t* font, hb_codepoint_t glyph) {
     const auto move = [](Pen*, void* path, State*, float x, float y, void*) { pathOf(path).moveTo({x, y}); };
     const auto line = [](Pen*, void* path, State*, float x, float y, void*) { pathOf(path).lineTo({x, y}); };
     const auto cubic = [](Pen*, void* path, State*, float x1, float y1, float x2, float y2, float x, float y,
-                          void*) { pathOf(path).cubicTo({x1, y1}, {x2, y2}, {x, y}); };
+                          void*) {
+        pathOf(path).cubicTo({x1, y1}, {x2, y2}, {x, y});
+    };
     const auto close = [](Pen*, void* path, State*, void*) { pathOf(path).close(); };
 
     const std::unique_ptr<Pen, decltype(&hb_draw_funcs_destroy)> pen(hb_draw_funcs_create(),
@@ -56,7 +58,8 @@ public:
         const std::unique_ptr<hb_buffer_t, decltype(&hb_buffer_destroy)> buffer(hb_buffer_create(),
                                                                                 hb_buffer_destroy);
         const int length = static_cast<int>(run.size());
-        hb_buffer_add_utf32(buffer.get(), reinterpret_cast<const std::uint32_t*>(run.data()), length, 0, length);
+        hb_buffer_add_utf32(buffer.get(), reinterpret_cast<const std::uint32_t*>(run.data()), length, 0,
+                            length);
         hb_buffer_guess_segment_properties(buffer.get());
         hb_shape(font_.get(), buffer.get(), nullptr, 0);
 

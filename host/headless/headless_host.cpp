@@ -69,7 +69,8 @@ bool HeadlessHost::advanceUntil(const std::function<bool()>& done, double limitM
 }
 
 void HeadlessHost::turn() {
-    if (const auto wish = std::exchange(shell_.fullScreenWish, std::nullopt)) runtime_.fullScreenChanged(*wish);
+    if (const auto wish = std::exchange(shell_.fullScreenWish, std::nullopt))
+        runtime_.fullScreenChanged(*wish);
     tasks_.runDue();
     runtime_.advance();
     if (paintEveryTurn) paint();

@@ -7,7 +7,8 @@ namespace host {
 rt::Audio::Voice RecordingAudio::play(std::shared_ptr<const rt::Samples> samples, double startMilliseconds,
                                       int repeats, rt::SoundTransform transform) {
     const double length = samples->milliseconds() * (repeats + 1.0) - startMilliseconds;
-    sounds_.push_back({samples->name, startMilliseconds, repeats, transform, clock_.now(), clock_.now() + length});
+    sounds_.push_back(
+        {samples->name, startMilliseconds, repeats, transform, clock_.now(), clock_.now() + length});
     return static_cast<Voice>(sounds_.size() - 1);
 }
 

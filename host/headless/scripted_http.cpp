@@ -21,7 +21,12 @@ void ScriptedHttp::handle(const std::string& prefix, Handler handler, double del
 }
 
 void ScriptedHttp::reply(const std::string& prefix, rt::Bytes body, double delay) {
-    handle(prefix, [body = std::move(body)](const rt::HttpRequest&) { return rt::HttpReply{"", body}; }, delay);
+    handle(
+        prefix,
+        [body = std::move(body)](const rt::HttpRequest&) {
+            return rt::HttpReply{"", body};
+        },
+        delay);
 }
 
 void ScriptedHttp::reply(const std::string& prefix, std::string_view body, double delay) {
@@ -33,7 +38,8 @@ void ScriptedHttp::fail(const std::string& prefix, double delay) {
 }
 
 void ScriptedHttp::stall(const std::string& prefix) {
-    handle(prefix, failWith("the connection stalled"), static_cast<double>(rt::settings().httpTimeout.count()));
+    handle(prefix, failWith("the connection stalled"),
+           static_cast<double>(rt::settings().httpTimeout.count()));
 }
 
 rt::HttpReply ScriptedHttp::forward(const rt::HttpRequest& request) {
