@@ -12,15 +12,15 @@ namespace rt {
 namespace {
 
 template <class T>
-using Fields = std::initializer_list<std::pair<std::string_view, T Settings::*>>;
+using Field = std::pair<std::string_view, T Settings::*>;
 
-const Fields<std::string> TEXTS = {
+constexpr Field<std::string> TEXTS[] = {
     {"maker_site_name", &Settings::makerSiteName},
     {"analytics_account", &Settings::analyticsAccount},
     {"sharing_credit", &Settings::sharingCredit},
     {"newgrounds_path", &Settings::newgroundsPath},
 };
-const Fields<std::string> ADDRESSES = {
+constexpr Field<std::string> ADDRESSES[] = {
     {"gateway", &Settings::gateway},
     {"default_link", &Settings::defaultLink},
     {"analytics_address", &Settings::analyticsAddress},
@@ -29,11 +29,11 @@ const Fields<std::string> ADDRESSES = {
     {"mindjolt_address", &Settings::mindJoltAddress},
     {"intergi_address", &Settings::intergiAddress},
 };
-const Fields<std::string> BASE_ADDRESSES = {
+constexpr Field<std::string> BASE_ADDRESSES[] = {
     {"asset_server", &Settings::assetServer},
     {"portal_link_base", &Settings::portalLinkBase},
 };
-const Fields<Settings::Hosts> HOST_LISTS = {
+constexpr Field<Settings::Hosts> HOST_LISTS[] = {
     {"trusted_domains", &Settings::trustedDomains}, {"kongregate_hosts", &Settings::kongregateHosts},
     {"mindjolt_hosts", &Settings::mindJoltHosts},   {"mochiads_hosts", &Settings::mochiadsHosts},
     {"intergi_hosts", &Settings::intergiHosts},
@@ -41,8 +41,8 @@ const Fields<Settings::Hosts> HOST_LISTS = {
 
 constexpr double MAX_TIMEOUT_SECONDS = 3600;
 
-template <class T>
-T Settings::*fieldFor(Fields<T> fields, const XmlElement& entry) {
+template <class T, std::size_t N>
+T Settings::*fieldFor(const Field<T> (&fields)[N], const XmlElement& entry) {
     for (const auto& [name, field] : fields) {
         if (name == entry.name()) return field;
     }
