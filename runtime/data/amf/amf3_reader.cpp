@@ -1,6 +1,7 @@
 #include "runtime/data/amf/amf3_reader.h"
 
 #include "runtime/data/error.h"
+#include "runtime/data/text.h"
 
 namespace rt {
 
@@ -131,7 +132,7 @@ Value Amf3Reader::readDictionary(std::uint32_t count, std::size_t depth) {
     in_.readByte();  // whether the keys are weak
     Map map;
     for (std::uint32_t i = 0; i < count; ++i) {
-        const std::string key = read(depth).toString();
+        const std::string key = toValidUtf8(read(depth).toString());
         map.set(key, read(depth));
     }
     return map;

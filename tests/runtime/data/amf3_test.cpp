@@ -77,7 +77,7 @@ TEST(Amf3, ReadsFormsThatOnlyOtherWritersUse) {
         {"0e 03 01 ff ff ff ff", List{4294967295.0}},
         {"0f 03 00 3f e0 00 00 00 00 00 00", List{0.5}},
         {"10 05 00 03 '*' 06 00 01", List{"*", nullptr}},
-        {"11 03 00 04 05 03", Map{{"5", true}}},
+        {"11 05 00 04 05 03 0c 03 ff 02", Map{{"5", true}, {"\uFFFD", false}}},
     };
     for (const auto& [bytes, value] : cases) EXPECT_EQ(decodeAmf3(hex(bytes)), value) << bytes;
 }
