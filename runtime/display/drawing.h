@@ -41,6 +41,8 @@ public:
 
     explicit Drawing(std::vector<Element> elements);
 
+    /// Never used again for another drawing, unlike an address.
+    std::uint64_t id() const { return id_; }
     const std::vector<Element>& elements() const { return elements_; }
     const Rect& bounds() const { return bounds_; }
     /// The bounds with room for mitres and overhanging letters; empty when nothing would be seen.
@@ -50,8 +52,9 @@ public:
     void paint(Canvas& canvas, const Matrix& matrix) const;
 
 private:
+    std::uint64_t id_;
     std::vector<Element> elements_;
-    std::vector<Rect> elementInk_;
+    std::vector<Rect> elementBounds_;
     Rect bounds_;
     Rect inkBounds_;
 };

@@ -49,7 +49,7 @@ private:
     };
 
     int frameOf(std::string_view label) const;
-    bool showFrame(int frame);
+    void showFrame(int frame);
     void arrangeLayers();
 
     int currentFrame_ = 1;

@@ -9,7 +9,7 @@ class DisplayObject;
 
 class Event {
 public:
-    /// On a display object when it, or an ancestor, joins or is about to leave the stage.
+    /// On a display object when it, or an ancestor, has joined or left the stage.
     static constexpr std::string_view ADDED_TO_STAGE = "added_to_stage";
     static constexpr std::string_view REMOVED_FROM_STAGE = "removed_from_stage";
     /// On the stage.

@@ -24,6 +24,7 @@ public:
     void pointerCancel();
     /// A right click or a long press.
     void openContextMenu(Point device);
+    void closeContextMenu();
 
     void keyDown(KeyStroke stroke);
     void keyUp(KeyStroke stroke);
@@ -36,11 +37,13 @@ public:
     const DisplayObject* overlay() const;
 
 private:
-    DisplayObject& targetUnderPointer() const;
+    std::shared_ptr<DisplayObject> targetUnderPointer() const;
     void updateHover();
-    void closeMenu();
+    void updateTextInput();
+    void focusNext(bool backwards);
 
     bool inside_ = false;
+    std::optional<TextInput> textInput_;
     Cursor cursor_ = Cursor::Arrow;
     std::weak_ptr<DisplayObject> hovered_;
     std::weak_ptr<DisplayObject> pressed_;

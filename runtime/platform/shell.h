@@ -14,6 +14,8 @@ struct TextInput {
     /// In device pixels.
     Rect area;
     bool password = false;
+
+    bool operator==(const TextInput&) const = default;
 };
 
 /// In points of 1/72 inch.

@@ -70,6 +70,10 @@ private:
         Color color;
     };
 
+    /// Between the text and each side of the box.
+    static constexpr double PADDING = 2;
+
+    bool scrolls() const;
     const TextLayout& layout() const;
     int visibleLines() const;
     /// Where the layout's top left corner lies in the box.

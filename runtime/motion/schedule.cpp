@@ -1,0 +1,123 @@
+#include "runtime/motion/schedule.h"
+
+#include "runtime/motion/task_list.h"
+#include "runtime/platform/host.h"
+
+namespace rt {
+namespace {
+
+struct FrameTask : Link {
+    Callback callback;
+    /// Nothing for a task that repeats.
+    std::optional<double> framesLeft;
+};
+
+struct TimerTask : Link {
+    Callback callback;
+    double due = 0;
+    std::optional<double> period;
+};
+
+struct Schedule {
+    TaskList<FrameTask> frames;
+    TaskList<FrameTask> constructed;
+    TaskList<TimerTask> timers;
+    std::vector<std::shared_ptr<void>> retired;
+};
+
+Schedule& state() {
+    return immortal<Schedule>();
+}
+
+bool runFrameTasks(TaskList<FrameTask>& list) {
+    const auto tasks = list.snapshot();
+    for (const auto& task : tasks) {
+        if (!task->live) continue;
+        if (task->framesLeft) {
+            if (--*task->framesLeft > 0) continue;
+            task->live = false;
+        }
+        task->callback();
+    }
+    return !tasks.empty();
+}
+
+}  // namespace
+
+double now() {
+    return host().now();
+}
+
+Subscription onFrame(Callback callback) {
+    return state().frames.add({{}, std::move(callback), std::nullopt});
+}
+
+Subscription afterFrames(double frames, Callback callback) {
+    return state().frames.add({{}, std::move(callback), frames});
+}
+
+Subscription onFrameConstructed(Callback callback) {
+    return state().constructed.add({{}, std::move(callback), 1});
+}
+
+Subscription setTimeout(double milliseconds, Callback callback) {
+    return state().timers.add({{}, std::move(callback), now() + std::max(0.0, milliseconds), std::nullopt});
+}
+
+Subscription setInterval(double milliseconds, Callback callback) {
+    const double period = std::max(1.0, milliseconds);
+    return state().timers.add({{}, std::move(callback), now() + period, period});
+}
+
+void retire(std::shared_ptr<void> object) {
+    state().retired.push_back(std::move(object));
+}
+
+std::size_t scheduledCount() {
+    return state().frames.snapshot().size() + state().timers.snapshot().size();
+}
+
+namespace schedule {
+
+void releaseRetired() {
+    while (!state().retired.empty()) std::exchange(state().retired, {}).clear();
+}
+
+void runDueTimers() {
+    const double time = now();
+    auto due = state().timers.snapshot();
+    std::erase_if(due, [&](const auto& timer) { return timer->due > time; });
+    std::stable_sort(due.begin(), due.end(), [](const auto& a, const auto& b) { return a->due < b->due; });
+    for (const auto& timer : due) {
+        if (!timer->live) continue;
+        if (timer->period) {
+            // After a stall the missed ticks are dropped: a sleeping laptop must not empty the level's clock.
+            timer->due += *timer->period;
+            if (timer->due <= time) timer->due = time + *timer->period;
+        } else {
+            timer->live = false;
+        }
+        timer->callback();
+    }
+}
+
+void runFrameHandlers() {
+    runFrameTasks(state().frames);
+}
+
+void runFrameConstructed() {
+    // One layout step may ask for another; the bound stops two that keep asking for each other.
+    constexpr int MAX_ROUNDS = 8;
+    for (int round = 0; round < MAX_ROUNDS; ++round) {
+        if (!runFrameTasks(state().constructed)) return;
+    }
+}
+
+std::optional<double> nextTimerDue() {
+    std::optional<double> next;
+    for (const auto& timer : state().timers.snapshot()) next = std::min(timer->due, next.value_or(timer->due));
+    return next;
+}
+
+}  // namespace schedule
+}  // namespace rt

@@ -1,0 +1,88 @@
+#include "runtime/runtime.h"
+
+#include <algorithm>
+#include <limits>
+#include <utility>
+
+#include "runtime/display/movie_clip.h"
+#include "runtime/motion/tween.h"
+#include "runtime/platform/host_slot.h"
+#include "runtime/render/renderer.h"
+#include "runtime/store/store.h"
+
+namespace rt {
+namespace {
+
+constexpr double NEVER = std::numeric_limits<double>::infinity();
+
+}  // namespace
+
+Runtime::Runtime(Host& host, const Viewport& viewport) : renderer_(std::make_unique<Renderer>()) {
+    setHost(&host);
+    stage().setViewport(viewport);
+    nextFrame_ = now() + 1000 / stage().frameRate();
+    nextTweenStep_ = NEVER;
+}
+
+Runtime::~Runtime() {
+    schedule::releaseRetired();
+    Store::flushAll();
+    setHost(nullptr);
+}
+
+void Runtime::resize(const Viewport& viewport) {
+    if (viewport != stage().viewport()) input_.closeContextMenu();
+    stage().setViewport(viewport);
+    repaintAll();
+}
+
+void Runtime::setActive(bool active) {
+    if (std::exchange(active_, active) == active) return;
+    // An application in the background may be ended without a word.
+    if (!active) Store::flushAll();
+    stage().dispatchEvent(Event(active ? Event::ACTIVATE : Event::DEACTIVATE));
+}
+
+void Runtime::fullScreenChanged(bool on) {
+    stage().noteDisplayState(on ? Stage::DisplayState::FullScreen : Stage::DisplayState::Normal);
+}
+
+void Runtime::advance() {
+    schedule::releaseRetired();
+    schedule::runDueTimers();
+
+    const double time = now();
+    if (stage().frameRate() > 0 && time >= nextFrame_) {
+        const double period = 1000 / stage().frameRate();
+        nextFrame_ = nextFrame_ + period > time ? nextFrame_ + period : time + period;
+        // Tweens follow the clock, so a step between two frames only makes them smoother.
+        nextTweenStep_ = nextFrame_ - period / 2;
+        MovieClip::stepAll();
+        schedule::runFrameHandlers();
+        tweens::step();
+    } else if (stage().frameRate() > 0 && time >= nextTweenStep_) {
+        nextTweenStep_ = NEVER;
+        tweens::step();
+    }
+
+    schedule::runFrameConstructed();
+    if (std::exchange(hoveredRevision_, displayRevision()) != displayRevision()) input_.refresh();
+}
+
+std::optional<double> Runtime::nextWake() const {
+    double wake = schedule::nextTimerDue().value_or(NEVER);
+    if (stage().frameRate() > 0) wake = std::min({wake, nextFrame_, tweens::running() ? nextTweenStep_ : NEVER});
+    return wake == NEVER ? std::nullopt : std::optional(wake);
+}
+
+std::vector<Rect> Runtime::paint(Canvas& screen) {
+    if (std::exchange(paintedRevision_, displayRevision()) == displayRevision()) return {};
+    return renderer_->paint(screen, input_.overlay());
+}
+
+void Runtime::repaintAll() {
+    paintedRevision_.reset();
+    renderer_->forgetScreen();
+}
+
+}  // namespace rt
