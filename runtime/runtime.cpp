@@ -71,7 +71,8 @@ void Runtime::advance() {
 
 std::optional<double> Runtime::nextWake() const {
     double wake = schedule::nextTimerDue().value_or(NEVER);
-    if (stage().frameRate() > 0) wake = std::min({wake, nextFrame_, tweens::running() ? nextTweenStep_ : NEVER});
+    if (stage().frameRate() > 0)
+        wake = std::min({wake, nextFrame_, tweens::running() ? nextTweenStep_ : NEVER});
     return wake == NEVER ? std::nullopt : std::optional(wake);
 }
 

@@ -50,7 +50,9 @@ Bitmap::Bitmap(std::shared_ptr<const BitmapData> data) {
 void Bitmap::setBitmapData(std::shared_ptr<const BitmapData> data) {
     data_ = std::move(data);
     drawing_ = nullptr;
-    if (data_) drawing_ = std::make_shared<Drawing>(std::vector{Drawing::Element{Drawing::Picture{data_->canvas()}}});
+    if (data_)
+        drawing_ =
+            std::make_shared<Drawing>(std::vector{Drawing::Element{Drawing::Picture{data_->canvas()}}});
     invalidate();
 }
 

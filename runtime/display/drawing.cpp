@@ -16,7 +16,8 @@ Extent measure(const Drawing::Figure& figure) {
     const Rect bounds = figure.path.bounds();
     if (!figure.stroke) return {bounds, bounds};
     const double width = figure.stroke->width;
-    return {bounds.inflated(width / 2), bounds.inflated(figure.stroke->join == Stroke::Join::Miter ? 2 * width : width)};
+    return {bounds.inflated(width / 2),
+            bounds.inflated(figure.stroke->join == Stroke::Join::Miter ? 2 * width : width)};
 }
 
 Extent measure(const Drawing::Lettering& lettering) {
@@ -55,7 +56,8 @@ void draw(Canvas& canvas, const Drawing::Figure& figure, const Matrix&) {
 }
 
 void draw(Canvas& canvas, const Drawing::Lettering& line, const Matrix&) {
-    if (line.outline) canvas.strokeText(line.text, line.font, line.origin, line.outline->color, line.outline->width);
+    if (line.outline)
+        canvas.strokeText(line.text, line.font, line.origin, line.outline->color, line.outline->width);
     canvas.fillText(line.text, line.font, line.origin, line.color);
 }
 
@@ -68,7 +70,8 @@ void drawFaded(Canvas& canvas, const Drawing& content, const Matrix& matrix, dou
     const Rect whole{0, 0, 1.0 * canvas.width(), 1.0 * canvas.height()};
     const Rect area = matrix.map(content.inkBounds()).roundedOut().intersected(whole);
     if (area.empty()) return;
-    const auto layer = host().graphics().createCanvas(static_cast<int>(area.width), static_cast<int>(area.height));
+    const auto layer =
+        host().graphics().createCanvas(static_cast<int>(area.width), static_cast<int>(area.height));
     content.paint(*layer, Matrix::translation(-area.x, -area.y) * matrix);
     canvas.setTransform(Matrix::translation(area.x, area.y));
     canvas.drawCanvas(*layer, opacity);
@@ -90,7 +93,8 @@ void draw(Canvas& canvas, const Drawing::Group& group, const Matrix& matrix) {
 
 Drawing::Drawing(std::vector<Element> elements) : id_(++lastId), elements_(std::move(elements)) {
     for (const auto& element : elements_) {
-        const Extent extent = std::visit([](const auto& content) { return measure(content); }, element.content);
+        const Extent extent =
+            std::visit([](const auto& content) { return measure(content); }, element.content);
         elementBounds_.push_back(element.matrix.map(extent.bounds));
         bounds_ = bounds_.united(elementBounds_.back());
         inkBounds_ = inkBounds_.united(element.matrix.map(extent.ink));
@@ -100,7 +104,8 @@ Drawing::Drawing(std::vector<Element> elements) : id_(++lastId), elements_(std::
 bool Drawing::contains(Point point) const {
     for (std::size_t i = 0; i < elements_.size(); ++i) {
         const Element& element = elements_[i];
-        if (elementBounds_[i].contains(point) && covers(element, element.matrix.inverted().map(point))) return true;
+        if (elementBounds_[i].contains(point) && covers(element, element.matrix.inverted().map(point)))
+            return true;
     }
     return false;
 }

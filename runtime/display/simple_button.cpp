@@ -16,7 +16,8 @@ SimpleButton::SimpleButton(States states) : states_(std::move(states)) {
 
 DisplayObject* SimpleButton::pointerTarget(Point local) {
     const auto& area = states_.hit;
-    return pointerEnabled() && area && area->hitTestLocal(area->matrix().inverted().map(local)) ? this : nullptr;
+    return pointerEnabled() && area && area->hitTestLocal(area->matrix().inverted().map(local)) ? this
+                                                                                                : nullptr;
 }
 
 void SimpleButton::show(const std::shared_ptr<DisplayObject>& state) {

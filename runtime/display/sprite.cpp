@@ -42,7 +42,8 @@ void Sprite::addChildAt(std::shared_ptr<DisplayObject> child, std::size_t index)
     // A listener of the removal may hand the child to yet another parent.
     while (!moving && child->parent_) child->removeFromParent();
 
-    children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(std::min(index, children_.size())), child);
+    children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(std::min(index, children_.size())),
+                     child);
     child->parent_ = this;
     invalidate();
     if (!moving && onStage()) announce(child, Event(Event::ADDED_TO_STAGE));

@@ -55,8 +55,12 @@ Matrix Matrix::rotation(double degrees) {
 
 Matrix Matrix::operator*(const Matrix& inner) const {
     const Point origin = map(Point{inner.tx, inner.ty});
-    return {a * inner.a + c * inner.b, b * inner.a + d * inner.b, a * inner.c + c * inner.d,
-            b * inner.c + d * inner.d, origin.x,                  origin.y};
+    return {a * inner.a + c * inner.b,
+            b * inner.a + d * inner.b,
+            a * inner.c + c * inner.d,
+            b * inner.c + d * inner.d,
+            origin.x,
+            origin.y};
 }
 
 Rect Matrix::map(const Rect& rect) const {

@@ -12,7 +12,8 @@ constexpr int SEGMENTS_PER_CURVE = 16;
 
 Point onCubic(Point start, const Point* rest, double t) {
     const double s = 1 - t;
-    return start * (s * s * s) + rest[0] * (3 * s * s * t) + rest[1] * (3 * s * t * t) + rest[2] * (t * t * t);
+    return start * (s * s * s) + rest[0] * (3 * s * s * t) + rest[1] * (3 * s * t * t) +
+           rest[2] * (t * t * t);
 }
 
 /// Walks the path as straight segments. A fill closes the subpaths that were left open.
@@ -50,7 +51,8 @@ double distanceToSegment(Point point, Point from, Point to) {
     const Point along = to - from;
     const Point offset = point - from;
     const double length = along.x * along.x + along.y * along.y;
-    const double t = length > 0 ? std::clamp((offset.x * along.x + offset.y * along.y) / length, 0.0, 1.0) : 0;
+    const double t =
+        length > 0 ? std::clamp((offset.x * along.x + offset.y * along.y) / length, 0.0, 1.0) : 0;
     const Point gap = offset - along * t;
     return std::hypot(gap.x, gap.y);
 }
@@ -155,8 +157,9 @@ bool Path::contains(Point point, FillRule rule) const {
 
 bool Path::passesWithin(Point point, double distance) const {
     bool near = false;
-    forEachSegment(*this, false,
-                   [&](Point from, Point to) { near = near || distanceToSegment(point, from, to) <= distance; });
+    forEachSegment(*this, false, [&](Point from, Point to) {
+        near = near || distanceToSegment(point, from, to) <= distance;
+    });
     return near;
 }
 

@@ -23,9 +23,11 @@ constexpr Color FADED_INK{0x9C8266};
 
 }  // namespace
 
-ContextMenuView::ContextMenuView(const std::vector<ContextMenuItem>& items, Point corner, const Viewport& viewport) {
+ContextMenuView::ContextMenuView(const std::vector<ContextMenuItem>& items, Point corner,
+                                 const Viewport& viewport) {
     double textWidth = 0;
-    for (const auto& item : items) textWidth = std::max(textWidth, host().graphics().measureText(item.caption, FONT));
+    for (const auto& item : items)
+        textWidth = std::max(textWidth, host().graphics().measureText(item.caption, FONT));
     const double rowWidth = textWidth + 3 * TEXT_INSET;
 
     const auto panel = std::make_shared<Shape>();
@@ -37,8 +39,9 @@ ContextMenuView::ContextMenuView(const std::vector<ContextMenuItem>& items, Poin
             rules->fill(Path::rectangle({2 * MARGIN, y + 4, rowWidth - 2 * MARGIN, 1}), RULE);
             y += SEPARATOR_HEIGHT;
         }
-        const auto label = std::make_shared<TextField>(rowWidth - TEXT_INSET, ROW_HEIGHT,
-                                                       TextStyle{.font = FONT, .color = item.enabled ? INK : FADED_INK});
+        const auto label =
+            std::make_shared<TextField>(rowWidth - TEXT_INSET, ROW_HEIGHT,
+                                        TextStyle{.font = FONT, .color = item.enabled ? INK : FADED_INK});
         label->setText(item.caption);
         label->setPosition(MARGIN + TEXT_INSET, y);
         addChild(label);
@@ -57,7 +60,8 @@ ContextMenuView::ContextMenuView(const std::vector<ContextMenuItem>& items, Poin
 
 void ContextMenuView::pointAt(Point device) {
     const Point local = globalToLocal(device);
-    const auto found = std::find_if(rows_.begin(), rows_.end(), [&](const Row& row) { return row.area.contains(local); });
+    const auto found =
+        std::find_if(rows_.begin(), rows_.end(), [&](const Row& row) { return row.area.contains(local); });
     const Row* row = found == rows_.end() ? nullptr : &*found;
     if (row == pointed_) return;
     pointed_ = row;

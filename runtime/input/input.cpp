@@ -178,7 +178,8 @@ void Input::updateTextInput() {
     if (const auto field = stage().focus(); field && !field->onStage()) stage().setFocus(nullptr);
     std::optional<TextInput> input;
     if (const auto field = keyTarget(); field && field->editable()) {
-        input = {(stage().deviceMatrix() * field->stageMatrix()).map(field->localBounds()), field->password()};
+        input = {(stage().deviceMatrix() * field->stageMatrix()).map(field->localBounds()),
+                 field->password()};
     }
     if (std::exchange(textInput_, input) != input) host().shell().setTextInput(input);
 }

@@ -15,8 +15,8 @@ std::shared_ptr<MovieClip> createPicture(const std::string& fileName, ByteView p
     constexpr std::size_t SIZE_OFFSET = 16;
     if (png.size() < SIZE_OFFSET + 8) throw Error(fileName + " is not a PNG file");
     const auto side = [&](std::size_t at) { return png[at + 2] << 8 | png[at + 3]; };
-    const auto bitmap =
-        std::make_shared<Bitmap>(std::make_shared<BitmapData>(side(SIZE_OFFSET), side(SIZE_OFFSET + 4), Color{0, 0}));
+    const auto bitmap = std::make_shared<Bitmap>(
+        std::make_shared<BitmapData>(side(SIZE_OFFSET), side(SIZE_OFFSET + 4), Color{0, 0}));
     host().graphics().decodeImage({png.begin(), png.end()}, [weak = std::weak_ptr(bitmap)](auto pixels) {
         const auto waiting = weak.lock();
         if (waiting && pixels) waiting->setBitmapData(std::make_shared<BitmapData>(std::move(pixels)));

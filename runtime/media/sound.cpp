@@ -37,12 +37,12 @@ std::shared_ptr<const Samples> readWav(std::string name, ByteView file, std::sha
         if (size > file.size() - at - 8) break;
         const ByteView chunk = file.subspan(at + 8, size);
         if (kind == "fmt " && size >= 16) {
-            const bool monoPcm16 =
-                littleEndian(chunk, 0, 2) == 1 && littleEndian(chunk, 2, 2) == 1 && littleEndian(chunk, 14, 2) == 16;
+            const bool monoPcm16 = littleEndian(chunk, 0, 2) == 1 && littleEndian(chunk, 2, 2) == 1 &&
+                                   littleEndian(chunk, 14, 2) == 16;
             rate = monoPcm16 ? littleEndian(chunk, 4, 4) : 0;
         } else if (kind == "data" && size >= 2 && rate >= 8000 && rate <= 96000) {
-            return std::make_shared<Samples>(
-                Samples{std::move(name), static_cast<int>(rate), chunk.first(size / 2 * 2), std::move(owner)});
+            return std::make_shared<Samples>(Samples{std::move(name), static_cast<int>(rate),
+                                                     chunk.first(size / 2 * 2), std::move(owner)});
         }
         at += 8 + size + size % 2;
     }

@@ -115,7 +115,8 @@ void runFrameConstructed() {
 
 std::optional<double> nextTimerDue() {
     std::optional<double> next;
-    for (const auto& timer : state().timers.snapshot()) next = std::min(timer->due, next.value_or(timer->due));
+    for (const auto& timer : state().timers.snapshot())
+        next = std::min(timer->due, next.value_or(timer->due));
     return next;
 }
 

@@ -13,7 +13,8 @@ namespace {
 std::size_t costOf(const Canvas& raster) {
     // The overhead bounds the number of tiny rasters too.
     constexpr std::size_t OVERHEAD = 16 * 1024;
-    return static_cast<std::size_t>(raster.width()) * static_cast<std::size_t>(raster.height()) * 4 + OVERHEAD;
+    return static_cast<std::size_t>(raster.width()) * static_cast<std::size_t>(raster.height()) * 4 +
+           OVERHEAD;
 }
 
 }  // namespace
@@ -41,8 +42,8 @@ const Canvas& Compositor::rasterOf(const DisplayItem& item) {
     raster.lastUse = frame_;
     if (raster.pixels) return *raster.pixels;
 
-    raster.pixels =
-        host().graphics().createCanvas(static_cast<int>(item.extent.width), static_cast<int>(item.extent.height));
+    raster.pixels = host().graphics().createCanvas(static_cast<int>(item.extent.width),
+                                                   static_cast<int>(item.extent.height));
     bytes_ += costOf(*raster.pixels);
     if (item.drawing) {
         item.drawing->paint(*raster.pixels, item.matrix);
@@ -58,18 +59,20 @@ void Compositor::renderEffect(Canvas& canvas, const Effect& effect, Point offset
     for (const auto& clip : effect.clips) canvas.clip(clip);
     drawItems(canvas, effect.items, {0, 0, 1.0 * canvas.width(), 1.0 * canvas.height()}, offset);
     canvas.restore();
-    if (effect.brightness != 0) canvas.tint({effect.brightness > 0 ? 0xFFFFFFU : 0U, std::abs(effect.brightness)});
+    if (effect.brightness != 0)
+        canvas.tint({effect.brightness > 0 ? 0xFFFFFFU : 0U, std::abs(effect.brightness)});
     applyFilters(canvas, effect.filters, effect.filterScale);
 }
 
 void Compositor::trim(const DisplayList& shown, std::size_t budgetBytes) {
     for (const auto& item : shown) {
-        if (const auto found = rasters_.find(item.key); found != rasters_.end()) found->second.lastUse = frame_;
+        if (const auto found = rasters_.find(item.key); found != rasters_.end())
+            found->second.lastUse = frame_;
     }
     while (bytes_ > budgetBytes) {
-        const auto oldest = std::min_element(rasters_.begin(), rasters_.end(), [](const auto& a, const auto& b) {
-            return a.second.lastUse < b.second.lastUse;
-        });
+        const auto oldest = std::min_element(
+            rasters_.begin(), rasters_.end(),
+            [](const auto& a, const auto& b) { return a.second.lastUse < b.second.lastUse; });
         if (oldest->second.lastUse == frame_) break;
         bytes_ -= costOf(*oldest->second.pixels);
         rasters_.erase(oldest);

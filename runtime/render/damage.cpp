@@ -27,7 +27,8 @@ std::vector<Rect> damageBetween(const DisplayList& before, const DisplayList& af
     std::vector<Rect> damage;
     auto unmatched = before.begin();
     for (const auto& item : after) {
-        const auto match = std::find_if(unmatched, before.end(), [&](const auto& old) { return old.looksLike(item); });
+        const auto match =
+            std::find_if(unmatched, before.end(), [&](const auto& old) { return old.looksLike(item); });
         if (match == before.end()) {
             addDamage(damage, item.visible);
             continue;

@@ -30,7 +30,8 @@ public:
         for (const double number : filter.matrix) add(bitsOf(number));
     }
     void add(const GlowFilter& glow) {
-        add({1.0 * glow.color.rgb, glow.color.alpha, glow.blurX, glow.blurY, glow.strength, 1.0 * glow.quality});
+        add({1.0 * glow.color.rgb, glow.color.alpha, glow.blurX, glow.blurY, glow.strength,
+             1.0 * glow.quality});
     }
 
 private:
@@ -136,12 +137,13 @@ private:
         Rect bounds;
         for (const auto& item : effect->items) bounds = bounds.united(item.visible);
         if (object.mask()) {
-            bounds = bounds.intersected(withoutOffset(place.matrix).map(object.mask()->bounds()).roundedOut());
+            bounds =
+                bounds.intersected(withoutOffset(place.matrix).map(object.mask()->bounds()).roundedOut());
         }
         if (bounds.empty()) return;
         const Key key = keyOf(*effect);
-        addItem(list, {.effect = std::move(effect)}, key, bounds.inflated(filterMargin(object.filters(), scale_)),
-                place);
+        addItem(list, {.effect = std::move(effect)}, key,
+                bounds.inflated(filterMargin(object.filters(), scale_)), place);
     }
 
     /// `bounds` is in whole pixels about the placement's origin.

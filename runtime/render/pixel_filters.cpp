@@ -25,7 +25,8 @@ void applyMatrix(Bytes& pixels, const Coefficients& matrix) {
         if (a == 0) continue;
         for (int channel = 0; channel < 4; ++channel) {
             const int* row = m + channel * 5;
-            const int value = (row[0] * r + row[1] * g + row[2] * b + row[3] * a + row[4] + (1 << (SHIFT - 1))) >> SHIFT;
+            const int value =
+                (row[0] * r + row[1] * g + row[2] * b + row[3] * a + row[4] + (1 << (SHIFT - 1))) >> SHIFT;
             pixel[channel] = static_cast<std::uint8_t>(value < 0 ? 0 : value > 255 ? 255 : value);
         }
     }
@@ -37,7 +38,8 @@ Coefficients combined(const Coefficients& first, const Coefficients& second) {
     for (std::size_t row = 0; row < 20; row += 5) {
         result[row + 4] = second[row + 4];
         for (std::size_t column = 0; column < 5; ++column) {
-            for (std::size_t k = 0; k < 4; ++k) result[row + column] += second[row + k] * first[k * 5 + column];
+            for (std::size_t k = 0; k < 4; ++k)
+                result[row + column] += second[row + k] * first[k * 5 + column];
         }
     }
     return result;

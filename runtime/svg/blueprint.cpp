@@ -16,7 +16,8 @@ std::shared_ptr<DisplayObject> buildButton(const Blueprint& blueprint) {
         }
         return nullptr;
     };
-    return std::make_shared<SimpleButton>(SimpleButton::States{state("up"), state("over"), state("down"), state("hit")});
+    return std::make_shared<SimpleButton>(
+        SimpleButton::States{state("up"), state("over"), state("down"), state("hit")});
 }
 
 std::shared_ptr<DisplayObject> buildContent(const std::shared_ptr<const Drawing>& drawing) {

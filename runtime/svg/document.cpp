@@ -28,11 +28,14 @@ void checkSubset(const XmlElement& element) {
         "radialGradient stop");
     static const Names PROPERTIES = namesIn(
         "fill fill-opacity fill-rule stroke stroke-opacity stroke-width stroke-linecap stroke-linejoin "
-        "stroke-dasharray color opacity clip-path display overflow stop-color stop-opacity font-size font-weight "
+        "stroke-dasharray color opacity clip-path display overflow stop-color stop-opacity font-size "
+        "font-weight "
         "font-family text-anchor paint-order");
     static const Names ATTRIBUTES = namesIn(
-        "id xmlns version viewBox style transform href x y width height rx ry cx cy r fx fy x1 y1 x2 y2 d points "
-        "offset gradientUnits gradientTransform data-class data-name data-frame data-length data-labels data-keys "
+        "id xmlns version viewBox style transform href x y width height rx ry cx cy r fx fy x1 y1 x2 y2 d "
+        "points "
+        "offset gradientUnits gradientTransform data-class data-name data-frame data-length data-labels "
+        "data-keys "
         "data-box data-field data-state");
     const auto refuse = [](const std::string& what) { throw Error(what + " is outside the SVG subset"); };
 
@@ -157,8 +160,8 @@ std::shared_ptr<const Path> Document::clipOf(const XmlElement& element) const {
     for (const auto& child : clipPath.children()) {
         const auto outline = outlineOf(child);
         if (!outline) throw Error(reference + " may hold only plain shapes");
-        clip->append(*outline,
-                     readTransform(clipPath.attribute("transform")) * readTransform(child.attribute("transform")));
+        clip->append(*outline, readTransform(clipPath.attribute("transform")) *
+                                   readTransform(child.attribute("transform")));
     }
     return clip;
 }
@@ -198,7 +201,9 @@ double numberOf(const XmlElement& element, std::string_view attribute, double fa
 }
 
 std::optional<Path> outlineOf(const XmlElement& element) {
-    const auto number = [&](std::string_view name, double fallback = 0) { return numberOf(element, name, fallback); };
+    const auto number = [&](std::string_view name, double fallback = 0) {
+        return numberOf(element, name, fallback);
+    };
     const std::string& kind = element.name();
     if (kind == "path") return readPathData(element.attribute("d"));
     if (kind == "polyline" || kind == "polygon") return polyline(element);

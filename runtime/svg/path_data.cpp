@@ -19,7 +19,8 @@ struct Arc {
 
 /// Works on the unit circle that the arc's ellipse maps to, a quarter turn or less to a curve.
 void addArc(Path& path, Point from, Point to, const Arc& arc) {
-    Matrix ellipse = Matrix::rotation(arc.rotation) * Matrix::scaling(std::abs(arc.radii.x), std::abs(arc.radii.y));
+    Matrix ellipse =
+        Matrix::rotation(arc.rotation) * Matrix::scaling(std::abs(arc.radii.x), std::abs(arc.radii.y));
     if (!ellipse.invertible()) return path.lineTo(to);
     Point half = ellipse.inverted().map((to - from) * 0.5);
     double reach = std::hypot(half.x, half.y);

@@ -54,7 +54,8 @@ Color flatColor(const Style& style, const Style::Ink& ink, double opacity) {
 
 std::optional<Stroke> strokeOf(const Style& style, double opacity) {
     if (style.stroke.kind == Kind::None || style.strokeWidth <= 0) return std::nullopt;
-    return Stroke{flatColor(style, style.stroke, opacity), style.strokeWidth, style.cap, style.join, style.dashes};
+    return Stroke{flatColor(style, style.stroke, opacity), style.strokeWidth, style.cap, style.join,
+                  style.dashes};
 }
 
 }  // namespace
@@ -91,7 +92,10 @@ Drawing::Figure Style::figure(Path outline, double opacity) const {
 
 Drawing::Lettering Style::lettering(const XmlElement& text) const {
     const double shift = host().graphics().measureText(text.text(), font) * static_cast<int>(anchor) / 2;
-    return {text.text(), font, {numberOf(text, "x") - shift, numberOf(text, "y")}, flatColor(*this, fill, 1),
+    return {text.text(),
+            font,
+            {numberOf(text, "x") - shift, numberOf(text, "y")},
+            flatColor(*this, fill, 1),
             strokeOf(*this, 1)};
 }
 

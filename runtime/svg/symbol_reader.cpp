@@ -21,7 +21,8 @@ struct LocatedError : Error {
 bool anyChildHas(const XmlElement& element, std::string_view attribute) {
     if (!element.hasChildren()) return false;
     const auto children = element.children();
-    return std::any_of(children.begin(), children.end(), [&](const auto& child) { return child.hasAttribute(attribute); });
+    return std::any_of(children.begin(), children.end(),
+                       [&](const auto& child) { return child.hasAttribute(attribute); });
 }
 
 bool isGroup(const XmlElement& element) {
@@ -41,7 +42,9 @@ bool isHidden(const XmlElement& element) {
 
 Matrix placementOf(const XmlElement& element) {
     const Matrix matrix = readTransform(element.attribute("transform"));
-    return element.name() == "use" ? matrix * Matrix::translation(numberOf(element, "x"), numberOf(element, "y")) : matrix;
+    return element.name() == "use"
+               ? matrix * Matrix::translation(numberOf(element, "x"), numberOf(element, "y"))
+               : matrix;
 }
 
 }  // namespace
@@ -85,7 +88,8 @@ SymbolReader::SymbolReader(const std::map<std::string, ByteView>& files) : files
         for (auto at = text.find(MARK); at != std::string_view::npos; at = text.find(MARK, at)) {
             at += MARK.size();
             const std::string name(text.substr(at, text.find('"', at) - at));
-            if (!fileOfClass_.emplace(name, fileName).second) throw Error(fileName + ": a second symbol " + name);
+            if (!fileOfClass_.emplace(name, fileName).second)
+                throw Error(fileName + ": a second symbol " + name);
         }
     }
 }
@@ -104,7 +108,8 @@ const Blueprint& SymbolReader::read(const std::string& className) {
     elementsLeft_ = MAX_ELEMENTS;
     try {
         Style style;
-        for (auto ancestor = path.begin(); ancestor + 1 != path.end(); ++ancestor) style = style.within(*ancestor, file);
+        for (auto ancestor = path.begin(); ancestor + 1 != path.end(); ++ancestor)
+            style = style.within(*ancestor, file);
         return *symbols_.emplace(className, readShared({path.back(), &file, style})).first->second;
     } catch (const LocatedError&) {
         throw;
@@ -140,7 +145,8 @@ std::shared_ptr<const Blueprint> SymbolReader::readShared(const Source& source) 
     return blueprint;
 }
 
-std::shared_ptr<const Blueprint> SymbolReader::readClip(const Source& source, const Matrix& matrix, bool masked) {
+std::shared_ptr<const Blueprint> SymbolReader::readClip(const Source& source, const Matrix& matrix,
+                                                        bool masked) {
     const XmlElement& element = source.element;
     const Style style = source.inherited.within(element, *source.document);
     auto clip = std::make_shared<Blueprint>();
@@ -158,7 +164,8 @@ std::shared_ptr<const Blueprint> SymbolReader::readClip(const Source& source, co
         if (drawsNothing(child)) continue;
         const bool isFrame = child.hasAttribute("data-frame");
         parts.setFrame(isFrame ? ++frames : 0);
-        if (const auto& label = child.attribute("data-frame"); !label.empty()) clip->labels.push_back({frames, label});
+        if (const auto& label = child.attribute("data-frame"); !label.empty())
+            clip->labels.push_back({frames, label});
         if (clip->button) {
             addInstance(parts, {child, source.document, style}, matrix, child.attribute("data-state"));
         } else {
@@ -168,7 +175,8 @@ std::shared_ptr<const Blueprint> SymbolReader::readClip(const Source& source, co
     clip->parts = parts.take();
     clip->plays = element.hasAttribute("data-length");
     clip->totalFrames = std::max(frames, clip->plays ? readFrameNumber(element.attribute("data-length")) : 1);
-    std::stable_sort(clip->labels.begin(), clip->labels.end(), [](const auto& a, const auto& b) { return a.frame < b.frame; });
+    std::stable_sort(clip->labels.begin(), clip->labels.end(),
+                     [](const auto& a, const auto& b) { return a.frame < b.frame; });
     return clip;
 }
 
@@ -188,16 +196,23 @@ void SymbolReader::add(Parts& parts, const Source& source, const Matrix& matrix)
     }
 }
 
-void SymbolReader::addInstance(Parts& parts, const Source& source, const Matrix& matrix, const std::string& name) {
+void SymbolReader::addInstance(Parts& parts, const Source& source, const Matrix& matrix,
+                               const std::string& name) {
     const XmlElement& element = source.element;
     const Style style = source.inherited.within(element, *source.document);
-    Part part{{}, name, matrix * placementOf(element), opacityOf(element), !isHidden(element), source.document->clipOf(element)};
+    Part part{{},
+              name,
+              matrix * placementOf(element),
+              opacityOf(element),
+              !isHidden(element),
+              source.document->clipOf(element)};
     part.keys = readKeys(element.attribute("data-keys"));
 
     const auto target = element.name() == "use" ? std::optional(follow(source, style)) : std::nullopt;
     if (element.hasAttribute("data-box")) {
         const auto box = readNumbers(element.attribute("data-box"));
-        if (element.name() != "text" || box.size() != 4) throw Error("data-box needs a text and four numbers");
+        if (element.name() != "text" || box.size() != 4)
+            throw Error("data-box needs a text and four numbers");
         FieldBlueprint field = style.field(element);
         field.width = box[2];
         field.height = box[3];
@@ -225,8 +240,10 @@ void SymbolReader::addUnnamed(Parts& parts, const Source& source, const Matrix& 
 
     // A shape with one coat of paint fades by that paint; anything more needs a layer of its own.
     const Style style = source.inherited.within(source.element, *source.document);
-    const bool oneCoat = style.fill.kind == Style::Ink::Kind::None || style.stroke.kind == Style::Ink::Kind::None;
-    const bool isShape = !isGroup(source.element) && source.element.name() != "use" && source.element.name() != "text";
+    const bool oneCoat =
+        style.fill.kind == Style::Ink::Kind::None || style.stroke.kind == Style::Ink::Kind::None;
+    const bool isShape =
+        !isGroup(source.element) && source.element.name() != "use" && source.element.name() != "text";
     if (isShape && oneCoat && !clip && opacity > 0) return addContent(parts, source, matrix, opacity);
 
     Parts inner;

@@ -36,7 +36,8 @@ Matrix transformStep(std::string_view name, const std::vector<double>& v) {
     const auto slope = [&] { return std::tan(v[0] * std::numbers::pi / 180); };
     const std::size_t count = v.size();
     if (name == "matrix" && count == 6) return {v[0], v[1], v[2], v[3], v[4], v[5]};
-    if (name == "translate" && (count == 1 || count == 2)) return Matrix::translation(v[0], count == 2 ? v[1] : 0);
+    if (name == "translate" && (count == 1 || count == 2))
+        return Matrix::translation(v[0], count == 2 ? v[1] : 0);
     if (name == "scale" && (count == 1 || count == 2)) return Matrix::scaling(v.front(), v.back());
     if (name == "rotate" && count == 1) return Matrix::rotation(v[0]);
     if (name == "rotate" && count == 3) {
@@ -49,8 +50,14 @@ Matrix transformStep(std::string_view name, const std::vector<double>& v) {
 
 void setKeyValue(Keyframe& key, const std::string& name, const std::string& value) {
     constexpr std::pair<std::string_view, double Pose::*> VALUES[] = {
-        {"x", &Pose::x},           {"y", &Pose::y},           {"scale", &Pose::scaleX},      {"scale", &Pose::scaleY},
-        {"scaleX", &Pose::scaleX}, {"scaleY", &Pose::scaleY}, {"rotation", &Pose::rotation}, {"alpha", &Pose::alpha},
+        {"x", &Pose::x},
+        {"y", &Pose::y},
+        {"scale", &Pose::scaleX},
+        {"scale", &Pose::scaleY},
+        {"scaleX", &Pose::scaleX},
+        {"scaleY", &Pose::scaleY},
+        {"rotation", &Pose::rotation},
+        {"alpha", &Pose::alpha},
     };
     if (name == "ease") {
         const auto easing = easingByName(value);

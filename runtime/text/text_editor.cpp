@@ -37,7 +37,8 @@ void TextEditor::insert(std::u32string_view typed, bool keepLineBreaks) {
     std::u32string accepted;
     for (const char32_t character : typed) {
         if (text_.size() + accepted.size() >= MAX_TYPED_LENGTH) break;
-        if ((character >= U' ' && character != 0x7F) || (character == U'\n' && keepLineBreaks)) accepted += character;
+        if ((character >= U' ' && character != 0x7F) || (character == U'\n' && keepLineBreaks))
+            accepted += character;
     }
     text_.insert(start, accepted);
     moveTo(start + accepted.size(), false);

@@ -15,7 +15,9 @@ public:
     std::size_t caret() const { return caret_; }
     std::size_t selectionStart() const { return std::min(caret_, anchor_); }
     std::size_t selectionEnd() const { return std::max(caret_, anchor_); }
-    std::u32string selection() const { return text_.substr(selectionStart(), selectionEnd() - selectionStart()); }
+    std::u32string selection() const {
+        return text_.substr(selectionStart(), selectionEnd() - selectionStart());
+    }
 
     void moveTo(std::size_t position, bool extendSelection);
     /// Without extending, a selection collapses to its end on that side.

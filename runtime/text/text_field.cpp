@@ -124,7 +124,8 @@ int TextField::visibleLines() const {
 
 Point TextField::layoutOrigin() const {
     const bool centred = !style_.multiline || (style_.middle && maxScrollV() == 1);
-    return {PADDING - scrollX_, centred ? (boxHeight_ - layout().height()) / 2 : (1 - scrollV_) * layout().lineHeight()};
+    return {PADDING - scrollX_,
+            centred ? (boxHeight_ - layout().height()) / 2 : (1 - scrollV_) * layout().lineHeight()};
 }
 
 void TextField::textChanged() {
@@ -166,12 +167,14 @@ Drawing TextField::draw() const {
         const auto xOf = [&](std::size_t position) { return origin.x + text.xOf(line, position); };
         if (focused_ && editor_->selectionStart() != editor_->selectionEnd()) {
             const double left = xOf(editor_->selectionStart());
-            elements.push_back(box({left, top, xOf(editor_->selectionEnd()) - left, text.lineHeight()}, SELECTION));
+            elements.push_back(
+                box({left, top, xOf(editor_->selectionEnd()) - left, text.lineHeight()}, SELECTION));
         }
         for (std::size_t start = line.start; start < line.end;) {
             const auto nextRun = std::find_if(colorRuns_.begin(), colorRuns_.end(),
                                               [&](const ColorRun& run) { return run.start > start; });
-            const std::size_t stop = nextRun == colorRuns_.end() ? line.end : std::min(line.end, nextRun->start);
+            const std::size_t stop =
+                nextRun == colorRuns_.end() ? line.end : std::min(line.end, nextRun->start);
             Drawing::Lettering run{toUtf8(text.text().substr(start, stop - start)),
                                    text.font(),
                                    {xOf(start), top + text.baseline()},
@@ -181,7 +184,8 @@ Drawing TextField::draw() const {
             start = stop;
         }
         if (caretShown_ && text.lineOf(editor_->caret()) == index) {
-            elements.push_back(box({xOf(editor_->caret()) - 0.5, top, 1.25, text.lineHeight()}, style_.color));
+            elements.push_back(
+                box({xOf(editor_->caret()) - 0.5, top, 1.25, text.lineHeight()}, style_.color));
         }
     }
     if (!scrolls()) return Drawing(std::move(elements));

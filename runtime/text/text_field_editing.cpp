@@ -51,7 +51,8 @@ void TextField::press(KeyStroke stroke) {
         case Key::End: editor_->moveTo(line.end, stroke.shift); break;
         case Key::Up:
         case Key::Down: {
-            const double y = (static_cast<double>(row) + (stroke.key == Key::Up ? -0.5 : 1.5)) * layout().lineHeight();
+            const double y =
+                (static_cast<double>(row) + (stroke.key == Key::Up ? -0.5 : 1.5)) * layout().lineHeight();
             editor_->moveTo(layout().positionAt({layout().xOf(line, editor_->caret()), y}), stroke.shift);
             break;
         }
@@ -94,7 +95,8 @@ void TextField::caretMoved() {
     } else {
         const double caret = layout().xOf(layout().lines()[row], editor_->caret());
         const double room = std::max(0.0, boxWidth_ - 2 * PADDING);
-        scrollX_ = std::clamp(std::clamp(scrollX_, caret - room, caret), 0.0, std::max(0.0, layout().width() - room));
+        scrollX_ = std::clamp(std::clamp(scrollX_, caret - room, caret), 0.0,
+                              std::max(0.0, layout().width() - room));
     }
     lookChanged();
     caretShown_ = focused_ && editable_;

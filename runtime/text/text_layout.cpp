@@ -78,13 +78,15 @@ std::size_t TextLayout::positionAt(Point point) const {
     const double row = std::clamp(point.y / lineHeight(), 0.0, static_cast<double>(lines_.size() - 1));
     const Line& line = lines_[static_cast<std::size_t>(row)];
     const std::size_t before = fittingEnd(line.start, line.end, point.x - line.x);
-    const bool nearerNext = before < line.end && xOf(line, before + 1) - point.x < point.x - xOf(line, before);
+    const bool nearerNext =
+        before < line.end && xOf(line, before + 1) - point.x < point.x - xOf(line, before);
     return nearerNext ? before + 1 : before;
 }
 
 double TextLayout::measure(std::size_t start, std::size_t end) const {
     if (start == end) return 0;
-    return host().graphics().measureText(toUtf8(std::u32string_view(text_).substr(start, end - start)), font_);
+    return host().graphics().measureText(toUtf8(std::u32string_view(text_).substr(start, end - start)),
+                                         font_);
 }
 
 std::size_t TextLayout::fittingEnd(std::size_t start, std::size_t end, double width) const {
