@@ -39,6 +39,8 @@ public:
     /// The host of the application's own address: "local" when it has none, "error" when it is unreadable.
     static std::string domain();
     static std::shared_ptr<VerimondApiGameInfo> getGameInfo();
+    /// The same without asking the engine, which knows no names until its first start command.
+    static std::shared_ptr<VerimondApiGameInfo> getRecordedGameInfo();
     /// Opens http and https addresses only.
     static void getURL(const std::string& address, const std::string& window = "_blank");
     /// Gives the trusted domains script access; does nothing in an installed program.

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "runtime/display/movie_clip.h"
+
+namespace api {
+
+/// A new instance of one of the built-in symbols (assets/graphics/api); null when there is no such symbol.
+std::shared_ptr<rt::MovieClip> createSkin(std::string_view className);
+
+}  // namespace api

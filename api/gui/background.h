@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+
+#include "runtime/display/movie_clip.h"
+#include "runtime/display/stage.h"
+
+namespace api {
+
+/// The loading cover: it hides the game while the engine starts and while one of its dialogs is open.
+class Background : public rt::Sprite {
+public:
+    /// Without a display root it uses the facade's.
+    explicit Background(rt::Stage* stage = nullptr);
+
+    /// Showing it also brings it to the top.
+    void setActive(bool active);
+
+    std::shared_ptr<const rt::Drawing> drawing() const override { return square_; }
+
+private:
+    rt::Stage* stage() const;
+    void layOut();
+
+    rt::Stage* ownStage_;
+    std::shared_ptr<const rt::Drawing> square_;
+    std::shared_ptr<rt::MovieClip> indicator_;
+    rt::Subscription layout_;
+};
+
+}  // namespace api
