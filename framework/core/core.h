@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "runtime/display/sprite.h"
+
+namespace framework {
+
+/// The framework's bus. Creating it boots the framework: containers, diagnostics, configuration,
+/// localization, asset store, the configuration's lists and last the game's main class.
+class VerimondFrameworkCore final : public rt::Object, public rt::EventDispatcher {
+public:
+    /// Needs the start-up parameters and the display root in the registry.
+    static VerimondFrameworkCore& instance();
+
+    static void run(const std::optional<std::string>& screenName = std::nullopt);
+    static void clearMovie(rt::Sprite& container) { container.removeChildren(); }
+
+private:
+    VerimondFrameworkCore() = default;
+
+    void boot();
+    void startDiagnostics();
+    void loadConfiguration();
+    void loadLocalization();
+    void loadDepositary();
+    void startGame();
+
+    rt::Subscriptions subscriptions_;
+    std::shared_ptr<void> mainClass_;
+};
+
+}  // namespace framework

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <optional>
+
+#include "framework/core/depositary/resource.h"
+#include "runtime/media/library.h"
+
+namespace framework {
+
+/// A symbol or a sound of a loaded library.
+struct AssetClass {
+    std::shared_ptr<rt::Library> library;
+    std::string name;
+    /// The library's, for messages.
+    std::string path;
+
+    /// Each gives null for an asset of the other kind. A malformed drawing is reported, and gives null too.
+    std::shared_ptr<rt::MovieClip> createGraphic() const;
+    std::shared_ptr<const rt::Samples> createSound() const;
+};
+
+class IVerimondFrameworkGraphicsAndSoundsResource : public virtual IVerimondFrameworkResource {
+public:
+    virtual std::optional<AssetClass> getClassByName(const std::string& className) const = 0;
+};
+
+/// A library of symbols. All libraries share one space of class names, so each can answer for the others.
+class VerimondFrameworkGraphicsResource : public VerimondFrameworkResource,
+                                          public IVerimondFrameworkGraphicsAndSoundsResource {
+public:
+    using VerimondFrameworkResource::VerimondFrameworkResource;
+
+    void loadContent() override;
+    /// A missing class is reported.
+    std::optional<AssetClass> getClassByName(const std::string& className) const override;
+
+private:
+    void adopt(std::shared_ptr<rt::Library> library);
+    void validateItems();
+
+    std::shared_ptr<rt::Library> library_;
+};
+
+class VerimondFrameworkSoundsResource : public VerimondFrameworkGraphicsResource {
+public:
+    using VerimondFrameworkGraphicsResource::VerimondFrameworkGraphicsResource;
+};
+
+}  // namespace framework

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "framework/core/structure/screens.h"
+#include "runtime/events/subscription.h"
+
+namespace framework {
+
+/// Switches screens. At the gate's "start" the old screen is disabled, at "close" the new one is built in its
+/// place, and at "open" it runs.
+class VerimondFrameworkScreensManager {
+public:
+    static VerimondFrameworkScreensManager& instance();
+
+    /// A missing or unknown name runs the default screen. A switch that is under way is abandoned.
+    void run(const std::optional<std::string>& screenName);
+
+private:
+    VerimondFrameworkScreensManager();
+
+    const VerimondFrameworkScreenStructure* current_ = nullptr;
+    rt::Subscriptions gateSteps_;
+};
+
+}  // namespace framework
