@@ -1,0 +1,88 @@
+#include "runtime/media/sound.h"
+#include "runtime/motion/tween.h"
+#include "tests/runtime/display_test.h"
+
+using namespace rt;
+using testing::ElementsAre;
+
+using Events = support::DisplayTest;
+
+TEST_F(Events, ListenersRunByPriorityAndSurviveChangesDuringDelivery) {
+    auto dispatcher = std::make_unique<EventDispatcher>();
+    std::string heard;
+    Subscriptions all;
+    Subscription doomed;
+    all += dispatcher->addEventListener("e", [&] {
+        heard += "b";
+        doomed.end();
+        all += dispatcher->addEventListener("e", [&] { heard += "(late)"; });
+    });
+    doomed = dispatcher->addEventListener("e", [&] { heard += "(ended)"; });
+    all += dispatcher->addEventListener("e", [&] {
+        heard += "c";
+        dispatcher.reset();
+    });
+    all += dispatcher->addEventListener("e", [&] { heard += "(orphan)"; });
+    all += dispatcher->addEventListener(
+        "e", [&] { heard += "a"; }, 1);
+    dispatcher->dispatchEvent(Event("e"));
+    EXPECT_EQ(heard, "abc");
+}
+
+TEST_F(Events, AZeroFrameRateStopsFramesButNotTimers) {
+    int frames = 0;
+    int ticks = 0;
+    const auto frame = onFrame([&] { ++frames; });
+    const auto timer = setInterval(100, [&] { ++ticks; });
+    advance(1010);
+    EXPECT_EQ(frames, 31);
+    stage().setFrameRate(0);
+    advance(1000);
+    EXPECT_EQ(frames, 31);
+    EXPECT_EQ(ticks, 20);
+    stage().setFrameRate(31);
+    advance(1010);
+    EXPECT_NEAR(frames, 62, 1);
+}
+
+TEST_F(Events, ATweenLosesOnlyThePropertiesThatANewerOneTakes) {
+    const auto box = addBox(stage(), {0, 0, 10, 10}, 0);
+    std::vector<std::string> done;
+    const auto note = [&](const char* name) { return [&done, name] { done.emplace_back(name); }; };
+    Subscriptions tweens;
+    tweens +=
+        tween(*box, {.x = 100, .y = 100, .time = 1, .easing = Easing::linear, .onComplete = note("move")});
+    tweens += tween(*box, {.alpha = 0, .time = 1, .onComplete = note("replaced")});
+    tweens += tween(*box, {.alpha = 0.25, .time = 0.1, .delay = 1.5, .onComplete = note("delayed")});
+    advance(500);
+    EXPECT_NEAR(box->x(), 50, 2);
+    tweens += tween(*box, {.y = -5, .alpha = 1, .time = 0.1, .onComplete = note("newer")});
+    advance(2000);
+    EXPECT_THAT(done, ElementsAre("newer", "move", "delayed"));
+    EXPECT_EQ((Point{box->x(), box->y()}), (Point{100, -5}));
+    EXPECT_EQ(box->alpha(), 0.25);
+}
+
+TEST(Easing, CurvesHaveTheirKnownValues) {
+    const std::tuple<const char*, double, double> cases[] = {
+        {"easeOutQuint", 0.5, 0.96875},  {"easeInQuart", 0.5, 0.0625},     {"easeInOutQuart", 0.75, 0.96875},
+        {"easeOutSine", 0.5, 0.70711},   {"easeOutExpo", 0.5, 0.96875},    {"easeOutBack", 0.5, 1.08770},
+        {"easeOutBounce", 0.5, 0.76563}, {"easeOutBounce", 0.95, 0.98453}, {"easeOutElastic", 0.15, 1.35355},
+    };
+    for (const auto& [name, progress, expected] : cases) {
+        EXPECT_NEAR(ease(easingByName(name).value(), progress), expected, 1e-4) << name;
+    }
+}
+
+TEST_F(Events, ASoundCompletesAfterAllItsRepeats) {
+    const Bytes second(16000);
+    bool complete = false;
+    const SoundChannel channel(std::make_shared<Samples>(Samples{"beep", 8000, second, nullptr}), 250, 2, {},
+                               [&] { complete = true; });
+    advance(1000);
+    EXPECT_NEAR(channel.position(), 250, 1);
+    advance(740);
+    EXPECT_FALSE(complete);
+    advance(20);
+    EXPECT_TRUE(complete);
+}

@@ -1,0 +1,89 @@
+#include "runtime/display/bitmap.h"
+#include "tests/runtime/display_test.h"
+
+using namespace rt;
+
+using Rendering = support::DisplayTest;
+
+TEST_F(Rendering, AnUnchangedStagePaintsNoFrame) {
+    const auto box = addBox(stage(), {10, 10, 50, 50}, 0xFF0000);
+    const auto hidden = addBox(stage(), {0, 0, 50, 50}, 0x00FF00);
+    hidden->setVisible(false);
+    headless.paintEveryTurn = true;
+    advanceFrames();
+    const int painted = headless.paintedFrames();
+    box->setX(10);
+    hidden->setX(99);
+    advance(1000);
+    EXPECT_EQ(headless.paintedFrames(), painted);
+    box->setX(11);
+    advance(1000);
+    EXPECT_EQ(headless.paintedFrames(), painted + 1);
+}
+
+TEST_F(Rendering, PartialRepaintsGiveTheSamePictureAsAFullOne) {
+    headless.resize({333, 250});
+    std::vector<std::shared_ptr<Sprite>> boxes;
+    for (int i = 0; i < 12; ++i) {
+        Sprite& parent = i < 6 ? stage() : *boxes[static_cast<std::size_t>(i % 3)];
+        boxes.push_back(addBox(parent, {i * 30.0, i * 20.0, 90, 70},
+                               0x153971U * static_cast<unsigned>(i + 1) & 0xFFFFFF));
+    }
+    for (int step = 0; step < 150; ++step) {
+        Sprite& box = *boxes[static_cast<std::size_t>(randomInt(0, 11))];
+        switch (step % 8) {
+            case 0: box.setPosition(rt::random() * 300, rt::random() * 200); break;
+            case 1: box.setAlpha(0.3 + rt::random()); break;
+            case 2: box.parent()->addChild(share(box)); break;
+            case 3: box.setRotation(rt::random() * 90); break;
+            case 4: box.setVisible(rt::random() < 0.7); break;
+            case 5: box.setFilters({GlowFilter{.color = {0xFFFFFF}, .blurX = rt::random() * 20}}); break;
+            case 6: box.setWindow(Rect{20, 20, 100 + rt::random() * 300, 300}); break;
+            default: box.setBrightness(rt::random() - 0.5);
+        }
+        const Bytes partial = headless.paint().readPixels();
+        headless.runtime().repaintAll();
+        ASSERT_TRUE(partial == headless.paint().readPixels()) << "step " << step;
+    }
+}
+
+TEST_F(Rendering, FiltersMasksAndBrightnessChangeThePixels) {
+    const auto box = addBox(stage(), {100, 100, 100, 100}, 0xFF0000);
+    box->setFilters({ColorMatrixFilter::brightness(-55), ColorMatrixFilter::contrast(0)});
+    EXPECT_EQ(pixelAt({150, 150}), 0xC80000U);
+    box->setFilters({ColorMatrixFilter::saturation(-100)});
+    EXPECT_EQ(pixelAt({150, 150}), 0x4C4C4CU);
+
+    box->setFilters({GlowFilter{.color = {0x00FF00}, .blurX = 8, .blurY = 8, .strength = 10}});
+    EXPECT_EQ(pixelAt({98, 150}), 0x00FF00U);
+    EXPECT_EQ(pixelAt({150, 150}), 0xFF0000U);
+
+    box->setFilters({});
+    box->setBrightness(1);
+    box->setMask(std::make_shared<Path>(Path::ellipse({50, 50}, 40, 40)));
+    EXPECT_EQ(pixelAt({150, 150}), 0xFFFFFFU);
+    EXPECT_EQ(pixelAt({115, 115}), 0U);
+    EXPECT_FALSE(box->hitTestPoint({115, 115}));
+    EXPECT_NEAR(box->width(), 80, 0.01);
+}
+
+TEST_F(Rendering, ShapesFarLargerThanTheScreenAndAbsurdScalesAreSafe) {
+    const auto cover = addBox(stage(), {-5e5, -5e5, 1e6, 1e6}, 0x0000FF);
+    EXPECT_EQ(pixelAt({639, 479}), 0x0000FFU);
+    cover->setBrightness(1);
+    EXPECT_EQ(pixelAt({0, 0}), 0xFFFFFFU);
+    for (const double scale : {0.0, 1e-300, 1e300, -1e9}) {
+        cover->setScale(scale);
+        headless.paint();
+    }
+}
+
+TEST_F(Rendering, DrawingIntoABitmapIgnoresTheObjectsOwnPlace) {
+    const auto box = addBox(stage(), {300, 300, 2, 1}, 0x102030);
+    box->setRotation(45);
+    BitmapData bitmap(5, 1, Color{0xFFFFFF});
+    bitmap.draw(*box, Matrix::scaling(2, 2));
+    const Bytes pixels = bitmap.canvas()->readPixels();
+    EXPECT_THAT(Bytes(pixels.begin() + 12, pixels.end()),
+                testing::ElementsAre(0x10, 0x20, 0x30, 255, 255, 255, 255, 255));
+}
