@@ -1,0 +1,38 @@
+#pragma once
+
+#include <map>
+
+#include "runtime/platform/audio.h"
+
+namespace host {
+
+/// Sums the playing voices into one stereo stream.
+class Mixer final : public rt::Audio {
+public:
+    static constexpr int RATE = 44100;
+
+    Voice play(std::shared_ptr<const rt::Samples> samples, double startMilliseconds, int repeats,
+               rt::SoundTransform transform) override;
+    void setTransform(Voice voice, rt::SoundTransform transform) override;
+    void stop(Voice voice) override { voices_.erase(voice); }
+
+    /// Fills `output` with the next pairs of left and right samples.
+    void mix(std::span<float> output);
+
+private:
+    struct Playing {
+        /// False once it has ended.
+        bool addTo(std::span<float> output);
+
+        std::shared_ptr<const rt::Samples> samples;
+        /// In samples.
+        double position = 0;
+        int repeats = 0;
+        rt::SoundTransform transform;
+    };
+
+    std::map<Voice, Playing> voices_;
+    Voice lastVoice_ = 0;
+};
+
+}  // namespace host

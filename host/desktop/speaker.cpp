@@ -1,0 +1,45 @@
+#include "host/desktop/speaker.h"
+
+namespace host {
+
+Speaker::Speaker() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+    SDL_AudioSpec format{};
+    format.freq = Mixer::RATE;
+    format.format = AUDIO_F32SYS;
+    format.channels = 2;
+    format.samples = 1024;
+    format.callback = fill;
+    format.userdata = this;
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
+    SDL_PauseAudioDevice(device_, 0);
+}
+
+Speaker::~Speaker() {
+    SDL_CloseAudioDevice(device_);
+}
+
+rt::Audio::Voice Speaker::play(std::shared_ptr<const rt::Samples> samples, double startMilliseconds,
+                               int repeats, rt::SoundTransform transform) {
+    if (!device_) return 0;
+    const std::lock_guard lock(mutex_);
+    return mixer_.play(std::move(samples), startMilliseconds, repeats, transform);
+}
+
+void Speaker::setTransform(Voice voice, rt::SoundTransform transform) {
+    const std::lock_guard lock(mutex_);
+    mixer_.setTransform(voice, transform);
+}
+
+void Speaker::stop(Voice voice) {
+    const std::lock_guard lock(mutex_);
+    mixer_.stop(voice);
+}
+
+void Speaker::fill(void* speaker, Uint8* stream, int size) {
+    auto& self = *static_cast<Speaker*>(speaker);
+    const std::lock_guard lock(self.mutex_);
+    self.mixer_.mix({reinterpret_cast<float*>(stream), static_cast<std::size_t>(size) / sizeof(float)});
+}
+
+}  // namespace host

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+#include <vector>
+
+#include "runtime/display/stage.h"
+#include "runtime/platform/shell.h"
+
+namespace host {
+
+/// The program's one window, and with it SDL's lifetime.
+class Window {
+public:
+    /// Throws `rt::Error` when there is no display.
+    Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+    ~Window();
+
+    rt::Viewport viewport() const;
+    /// From the window's coordinates, which are coarser on a high-DPI display, to device pixels.
+    rt::Point toDevice(int x, int y) const;
+    bool fullScreen() const;
+
+    /// Copies only those rectangles.
+    void present(const rt::Canvas& screen, const std::vector<rt::Rect>& changed);
+    void setIcon(const rt::Canvas& icon);
+    void setCursor(rt::Cursor cursor);
+    void setFullScreen(bool on);
+    void setTextInput(const std::optional<rt::TextInput>& input);
+
+private:
+    double pixelRatio() const;
+
+    SDL_Window* window_ = nullptr;
+    SDL_Cursor* cursor_ = nullptr;
+};
+
+}  // namespace host
