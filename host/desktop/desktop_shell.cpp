@@ -10,7 +10,8 @@ namespace host {
 
 void DesktopShell::openUrl(const std::string& url, const std::string& /*window*/) {
     // SDL passes the address to xdg-open as one argument; no shell reads it.
-    if (SDL_OpenURL(url.c_str()) != 0) rt::trace(std::string("A link could not be opened: ") + SDL_GetError());
+    if (SDL_OpenURL(url.c_str()) != 0)
+        rt::trace(std::string("A link could not be opened: ") + SDL_GetError());
 }
 
 void DesktopShell::saveFile(const std::string& name, rt::ByteView content) {

@@ -13,8 +13,8 @@ double sampleAt(rt::ByteView data, std::size_t index) {
 
 }  // namespace
 
-rt::Audio::Voice Mixer::play(std::shared_ptr<const rt::Samples> samples, double startMilliseconds, int repeats,
-                             rt::SoundTransform transform) {
+rt::Audio::Voice Mixer::play(std::shared_ptr<const rt::Samples> samples, double startMilliseconds,
+                             int repeats, rt::SoundTransform transform) {
     ++lastVoice_;
     if (samples->data.size() >= 2) {
         const double position = std::max(0.0, startMilliseconds) * samples->rate / 1000;

@@ -15,7 +15,8 @@ std::optional<rt::Key> keyOf(const SDL_Keysym& key) {
     };
     if (const auto found = NAMED.find(key.sym); found != NAMED.end()) return found->second;
     if (key.sym >= SDLK_a && key.sym <= SDLK_z) return static_cast<rt::Key>('A' + key.sym - SDLK_a);
-    if (key.sym == SDLK_SPACE || (key.sym >= SDLK_0 && key.sym <= SDLK_9)) return static_cast<rt::Key>(key.sym);
+    if (key.sym == SDLK_SPACE || (key.sym >= SDLK_0 && key.sym <= SDLK_9))
+        return static_cast<rt::Key>(key.sym);
     // On a Cyrillic layout the shortcuts stay where the Latin letters would be.
     if (key.scancode >= SDL_SCANCODE_A && key.scancode <= SDL_SCANCODE_Z) {
         return static_cast<rt::Key>('A' + key.scancode - SDL_SCANCODE_A);

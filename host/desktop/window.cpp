@@ -19,8 +19,9 @@ constexpr int LEAST_HEIGHT = 240;
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 Surface surfaceOver(void* pixels, const rt::Canvas& size, SDL_PixelFormatEnum format) {
-    return {SDL_CreateRGBSurfaceWithFormatFrom(pixels, size.width(), size.height(), 32, size.width() * 4, format),
-            SDL_FreeSurface};
+    return {
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels, size.width(), size.height(), 32, size.width() * 4, format),
+        SDL_FreeSurface};
 }
 
 SDL_Rect toSdl(const rt::Rect& rect) {
@@ -107,7 +108,8 @@ void Window::present(const rt::Canvas& screen, const std::vector<rt::Rect>& chan
     for (const rt::Rect& rect : changed) {
         const SDL_Rect from = toSdl(rect);
         SDL_Rect to = from;
-        if (SDL_BlitSurface(source.get(), &from, target, &to) == 0 && !SDL_RectEmpty(&to)) copied.push_back(to);
+        if (SDL_BlitSurface(source.get(), &from, target, &to) == 0 && !SDL_RectEmpty(&to))
+            copied.push_back(to);
     }
     SDL_UpdateWindowSurfaceRects(window_, copied.data(), static_cast<int>(copied.size()));
 }
