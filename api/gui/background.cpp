@@ -10,16 +10,12 @@ namespace {
 
 constexpr double SIDE = 4096;
 
-std::shared_ptr<const rt::Drawing> blackSquare() {
-    const auto shape = std::make_shared<rt::Shape>();
-    shape->fill(rt::Path::rectangle({0, 0, SIDE, SIDE}), rt::Color{0x000000});
-    return shape->drawing();
-}
-
 }  // namespace
 
-Background::Background(rt::Stage* stage)
-    : ownStage_(stage), square_(blackSquare()), indicator_(createSkin("AssetLoadingIndicator")) {
+Background::Background(rt::Stage* stage) : ownStage_(stage), indicator_(createSkin("AssetLoadingIndicator")) {
+    const auto square = std::make_shared<rt::Shape>();
+    square->fill(rt::Path::rectangle({0, 0, SIDE, SIDE}), rt::Color{0x000000});
+    addChild(square);
     indicator_->setPosition(SIDE / 2, SIDE / 2);
     addChild(indicator_);
     layOut();

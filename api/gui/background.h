@@ -16,14 +16,11 @@ public:
     /// Showing it also brings it to the top.
     void setActive(bool active);
 
-    std::shared_ptr<const rt::Drawing> drawing() const override { return square_; }
-
 private:
     rt::Stage* stage() const;
     void layOut();
 
     rt::Stage* ownStage_;
-    std::shared_ptr<const rt::Drawing> square_;
     std::shared_ptr<rt::MovieClip> indicator_;
     rt::Subscription layout_;
 };

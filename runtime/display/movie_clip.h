@@ -24,6 +24,7 @@ public:
     int totalFrames() const { return totalFrames_; }
     /// The label of this frame or of the nearest earlier one that has a label.
     std::optional<std::string> currentLabel() const;
+    bool hasLabel(std::string_view label) const { return frameOf(label) != 0; }
 
     void play();
     void stop() { playing_.end(); }

@@ -20,7 +20,7 @@ public:
     void run() override;
 
 private:
-    bool playable();
+    bool playable() const;
     void watchFrame();
     void takeStep(std::string_view label);
 
