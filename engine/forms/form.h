@@ -1,0 +1,92 @@
+#pragma once
+
+#include <map>
+
+#include "engine/events/value_event.h"
+#include "engine/skins/skin_item.h"
+#include "runtime/data/class_registry.h"
+#include "runtime/motion/schedule.h"
+
+namespace engine {
+
+class FormTextField;
+class MultilanguageSimpleButton;
+
+/// What a form tells its module: an empty map for a click, the fields for a submission.
+class FormEvent : public ValueEvent {
+public:
+    explicit FormEvent(std::string_view type, rt::Value value = rt::Map())
+        : ValueEvent(type, std::move(value)) {}
+};
+
+/// The base of every dialog. It wraps one clip of a skin, keeps it centred in its module's container, and
+/// raises `FormEvent`s on itself. Make one with `Form::create`.
+class Form : public rt::EventDispatcher {
+public:
+    /// In the order of the module's description; never empty.
+    using Skins = std::vector<const SkinItem*>;
+
+    static constexpr std::string_view ON_CLICK_CLOSE_BUTTON = "on_click_close_button";
+    static constexpr std::string_view FIELDS_ERROR = "fields_error";
+    static constexpr std::string_view SHOW_UP = "show_up";
+    static constexpr std::string_view SHOW_LEFT_RIGHT = "show_left_right";
+
+    /// Constructs the dialog and then runs its `ini` and `iniEvents`, which no constructor could.
+    template <class Dialog>
+    static std::shared_ptr<Dialog> create(rt::Sprite& target, const Skins& skins) {
+        auto dialog = std::make_shared<Dialog>(target, skins);
+        Form& form = *dialog;
+        form.ini();
+        form.iniEvents();
+        return dialog;
+    }
+
+    /// `target` is the module's container, which outlives the form.
+    Form(rt::Sprite& target, const Skins& skins);
+    ~Form() override;
+
+    /// The params of the set that is about to be shown, as one list whose missing entries read as undefined.
+    virtual void iniData(const rt::Value& /*params*/) {}
+    virtual void activateForm(std::string_view style = {});
+    /// The callback runs once the form is hidden; never, if it was not shown.
+    virtual void deactivateForm(std::string_view style = {}, rt::Callback callback = {});
+    /// Disposes of the form.
+    virtual void clear();
+
+    virtual void enableButton(bool enabled);
+    /// The fields' texts by key.
+    virtual rt::Value getFields() const;
+    /// The server judges the fields, and its answer marks the wrong ones.
+    virtual bool checkFields() const { return true; }
+    virtual void setErrorFields(const rt::List& keys);
+
+protected:
+    virtual void ini();
+    virtual void iniEvents();
+    virtual void clearEvents();
+    virtual void handlerStageResize();
+    virtual void handlerClickCloseButtonFirst();
+    virtual void handlerClickCloseButton();
+
+    const SkinItem& skin_;
+    rt::Sprite& target_;
+    /// The dialog sets it before the base `ini` runs.
+    std::shared_ptr<rt::Sprite> form_;
+    double formWidth_ = 0;
+    double formHeight_ = 0;
+    bool active_ = false;
+    std::map<std::string, std::shared_ptr<FormTextField>, std::less<>> fields_;
+    std::shared_ptr<MultilanguageSimpleButton> closeButton_;
+    /// Every showing enables them.
+    std::vector<std::shared_ptr<MultilanguageSimpleButton>> buttons_;
+    /// `clearEvents` ends them.
+    rt::Subscriptions events_;
+};
+
+/// Lets module descriptions name the dialog.
+template <class Dialog>
+void registerForm(std::string_view className) {
+    rt::registerClass<Form, rt::Sprite&, const Form::Skins&>(className, &Form::create<Dialog>);
+}
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <optional>
+
+#include "runtime/data/xml.h"
+#include "runtime/display/movie_clip.h"
+
+namespace engine {
+
+/// The variant of one kind of skin that suits the site or the partner.
+class SkinItem {
+public:
+    /// `file` is the skin list's name for it, such as "oxtavel/skin". Without `load` it has no `skin`.
+    SkinItem(std::string skinName, std::optional<std::string> host, std::string path, const std::string& file,
+             rt::XmlElement params = {}, bool load = true);
+
+    const std::string& skin_name() const { return skinName_; }
+    /// Only a partner's skin has one.
+    const std::optional<std::string>& host() const { return host_; }
+    const std::string& path() const { return path_; }
+    const std::string& url() const { return url_; }
+    /// Whether the skin applies, so that its elements may be created.
+    bool skin() const { return skin_; }
+
+    const rt::XmlElement& params() const { return params_; }
+    /// An empty element when absent.
+    rt::XmlElement getParam(std::string_view name) const { return params_.child(name); }
+    /// Reads "0x" colours too.
+    double numberParam(std::string_view name, double fallback) const;
+    /// Where the skin's logo leads in the current language.
+    std::string link() const;
+
+    /// A new instance, from the variant's own art or else from the shared art; null when there is none.
+    std::shared_ptr<rt::MovieClip> getElementByClassName(std::string_view className) const;
+    /// What makes such instances; empty when the skin has no such class.
+    std::function<std::shared_ptr<rt::MovieClip>()> getClassByClassName(std::string_view className) const;
+
+private:
+    std::string skinName_;
+    std::optional<std::string> host_;
+    std::string path_;
+    std::string url_;
+    rt::XmlElement params_;
+    bool skin_;
+    /// Below assets/graphics/skins/.
+    std::string folder_;
+};
+
+}  // namespace engine
