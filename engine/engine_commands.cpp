@@ -67,7 +67,8 @@ std::optional<std::string> partnerLink() {
 /// The portal's own page can show these beside the game.
 bool isGameLink(std::string_view id) {
     return id == Links::TO_GAME_ACHIVMENTS || id == Links::TO_GAME_SCORE || id == Links::TO_GAME_SHARE ||
-           id == Links::TO_GAME_WALKTHROUGH || id == Links::TO_GAME_LEVELS || id == Links::TO_GAME_IMAGE_GALLERY;
+           id == Links::TO_GAME_WALKTHROUGH || id == Links::TO_GAME_LEVELS ||
+           id == Links::TO_GAME_IMAGE_GALLERY;
 }
 
 bool isAvatarCommand(const rt::Value& command) {
@@ -118,8 +119,10 @@ void Engine::addQueryCommands() {
     addCommand(Actions::GET_PARTNER_LINK, &partnerLink);
     addCommand(Actions::GET_CURRENT_SET, [] { return EngineGlobal::module_get_set().getGlobalSet(); });
     addCommand(Actions::GET_CURRENT_LEVEL, [] { return EngineGlobal::module_get_level().getGlobalLevel(); });
-    addCommand(Actions::GET_CURRENT_AVATAR, [] { return EngineGlobal::module_get_avatar().getGlobalAvatar(); });
-    addCommand(Actions::GET_CONTEXT_MENU, [] { return EngineGlobal::module_context_menu().getContextMenu(); });
+    addCommand(Actions::GET_CURRENT_AVATAR,
+               [] { return EngineGlobal::module_get_avatar().getGlobalAvatar(); });
+    addCommand(Actions::GET_CONTEXT_MENU,
+               [] { return EngineGlobal::module_context_menu().getContextMenu(); });
     addCommand(api::VerimondApiInternalEvent::GET_GAME_INFO, [](const Command& command) {
         return EngineGlobal::module_game_info().getGameInfo(command[1].toString());
     });

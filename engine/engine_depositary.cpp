@@ -55,7 +55,8 @@ rt::XmlElement defaultChild(const rt::XmlElement& parent, std::string_view name)
     return {};
 }
 
-rt::XmlElement childInLanguage(const rt::XmlElement& parent, std::string_view name, std::string_view language) {
+rt::XmlElement childInLanguage(const rt::XmlElement& parent, std::string_view name,
+                               std::string_view language) {
     for (const rt::XmlElement& child : parent.children(name)) {
         if (rt::toUpper(child.attribute("language")) == language) return child;
     }

@@ -24,6 +24,7 @@ rt::Subscription loadDocument(const std::string& address, rt::XmlElement fallbac
 rt::XmlElement defaultChild(const rt::XmlElement& parent, std::string_view name);
 
 /// The first child of that name whose "language" attribute, in upper case, is the two-letter form.
-rt::XmlElement childInLanguage(const rt::XmlElement& parent, std::string_view name, std::string_view language);
+rt::XmlElement childInLanguage(const rt::XmlElement& parent, std::string_view name,
+                               std::string_view language);
 
 }  // namespace engine

@@ -165,7 +165,8 @@ void EngineGlobal::getURL(const std::string& address, const std::string& window,
                           const std::optional<std::string>& medium) {
     rt::Map campaign;
     if (medium) {
-        campaign = {{"utm_campaign", game_info().game_name()}, {"utm_source", domain()}, {"utm_medium", *medium}};
+        campaign = {
+            {"utm_campaign", game_info().game_name()}, {"utm_source", domain()}, {"utm_medium", *medium}};
     }
     rt::openLink(withQuery(address, campaign), window);
 }
@@ -180,7 +181,8 @@ bool EngineGlobal::checkEmail(std::string_view text) {
     const std::string letters = "abcdefghijklmnopqrstuvwxyz";
     const std::string alphanumeric = letters + "0123456789";
     const auto isInnerLabel = [&](const std::string& label) {
-        return consistsOf(label.substr(0, 1), alphanumeric) && consistsOf(label.substr(1), alphanumeric + "_-");
+        return consistsOf(label.substr(0, 1), alphanumeric) &&
+               consistsOf(label.substr(1), alphanumeric + "_-");
     };
 
     const std::vector<std::string> halves = rt::split(rt::toLower(text), "@");

@@ -88,7 +88,8 @@ public:
     static rt::Value getSharedObject(std::string_view key) { return shared_object()[key]; }
     static void setSharedObject(std::string_view key, rt::Value value);
 
-    /// The host of the application's own address: "local" when it has none, "error" while there is no address.
+    /// The host of the application's own address: "local" when it has none, "error" while there is no
+    /// address.
     static std::string domain();
     /// Until the site list is in, these three answer as they do for a host that it does not list.
     static std::string site_name();

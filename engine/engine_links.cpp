@@ -35,8 +35,8 @@ std::string EngineLinks::getURL(std::string_view linkId) {
     const std::string game = EngineGlobal::game_info().game_name();
     const std::string session = EngineGlobal::session_id().value_or("null");
     const std::string path = base + "/go/" + pathSegment(game) + "/" +
-                             pathSegment(EngineGlobal::user_profile().nickname()) + "/" + pathSegment(linkId) +
-                             "/";
+                             pathSegment(EngineGlobal::user_profile().nickname()) + "/" +
+                             pathSegment(linkId) + "/";
     return withQuery(path, {{"utm_campaign", rt::installed() ? game + "_mobile" : game},
                             {"utm_source", EngineGlobal::domain()},
                             {"utm_medium", linkId},

@@ -16,8 +16,8 @@ constexpr rt::Color WHITE{0xFFFFFF};
 constexpr int JPEG_QUALITY = 80;
 constexpr double PRINTED_PIXELS_PER_POINT = 3;
 
-std::shared_ptr<rt::BitmapData> render(const rt::DisplayObject& picture, const rt::Matrix& matrix, rt::Point size,
-                                       rt::Color background) {
+std::shared_ptr<rt::BitmapData> render(const rt::DisplayObject& picture, const rt::Matrix& matrix,
+                                       rt::Point size, rt::Color background) {
     auto bitmap = std::make_shared<rt::BitmapData>(rt::toInt32(size.x), rt::toInt32(size.y), background);
     bitmap->draw(picture, matrix);
     return bitmap;
@@ -29,7 +29,8 @@ rt::Point captureSize(rt::Point area, double scale) {
     return {rt::roundHalfUp(area.x * scale), rt::roundHalfUp(area.y * scale)};
 }
 
-std::shared_ptr<rt::BitmapData> capturePicture(const rt::DisplayObject& picture, rt::Point area, double scale) {
+std::shared_ptr<rt::BitmapData> capturePicture(const rt::DisplayObject& picture, rt::Point area,
+                                               double scale) {
     return render(picture, rt::Matrix::scaling(scale, scale), captureSize(area, scale), BLACK);
 }
 

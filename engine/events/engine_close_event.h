@@ -21,7 +21,8 @@ struct EngineCloseEvent {
     static constexpr std::string_view LOGIN_ON_RESULT = "engine_close_login_on_result";
     static constexpr std::string_view VIEW_SCORE_ON_CLOSE_BUTTON = "engine_close_view_score_on_close_button";
     static constexpr std::string_view VIEW_SCORE_ON_RESULT = "engine_close_view_score_on_result";
-    static constexpr std::string_view SUBMIT_SCORE_ON_CLOSE_BUTTON = "engine_close_submit_score_on_close_button";
+    static constexpr std::string_view SUBMIT_SCORE_ON_CLOSE_BUTTON =
+        "engine_close_submit_score_on_close_button";
     static constexpr std::string_view SUBMIT_SCORE_ON_RESULT = "engine_close_submit_score_on_result";
     static constexpr std::string_view SEND_URL_ON_CLOSE_BUTTON = "engine_send_url_on_close_button";
     static constexpr std::string_view SEND_URL_ON_RESULT = "engine_send_url_on_result";

@@ -86,7 +86,7 @@ protected:
 /// Lets module descriptions name the dialog.
 template <class Dialog>
 void registerForm(std::string_view className) {
-    rt::registerClass<Form, rt::Sprite&, const Form::Skins&>(className, &Form::create<Dialog>);
+    rt::registerClass<Form, rt::Sprite&, Form::Skins>(className, &Form::create<Dialog>);
 }
 
 }  // namespace engine

@@ -47,7 +47,8 @@ void GalleryManager::serveQueue() {
 }
 
 void GalleryManager::store(const std::string& address, std::shared_ptr<const rt::BitmapData> picture) {
-    cache_[address] = picture ? std::move(picture) : std::make_shared<rt::BitmapData>(1, 1, rt::Color{0xFFFFFF});
+    cache_[address] =
+        picture ? std::move(picture) : std::make_shared<rt::BitmapData>(1, 1, rt::Color{0xFFFFFF});
 }
 
 }  // namespace engine

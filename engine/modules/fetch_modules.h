@@ -6,8 +6,8 @@
 
 namespace engine {
 
-/// Fetches, once at start-up, the item that the hosting page names. It always ends by raising its ready event:
-/// without the page's parameter at once, and after any failure without an item.
+/// Fetches, once at start-up, the item that the hosting page names. It always ends by raising its ready
+/// event: without the page's parameter at once, and after any failure without an item.
 class FetchModule : public PrototypeModuleStatic {
 protected:
     using Text = std::optional<std::string>;

@@ -25,7 +25,8 @@ protected:
 template <class Module>
 void registerModule(std::string_view name, Module& (*accessor)()) {
     // The module lives for ever, so the pointer need not own it.
-    rt::registerClass<IModule>(name, [accessor] { return std::shared_ptr<IModule>(&accessor(), [](IModule*) {}); });
+    rt::registerClass<IModule>(name,
+                               [accessor] { return std::shared_ptr<IModule>(&accessor(), [](IModule*) {}); });
 }
 
 }  // namespace engine

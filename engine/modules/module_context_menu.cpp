@@ -40,7 +40,9 @@ void ModuleContextMenu::startAction() {
 }
 
 void ModuleContextMenu::addLink(std::string_view phraseName, std::string_view linkId, bool separatorBefore) {
-    const auto open = [linkId] { EngineGlobal::engine().action({api::VerimondApiActions::NAVIGATE, linkId}); };
+    const auto open = [linkId] {
+        EngineGlobal::engine().action({api::VerimondApiActions::NAVIGATE, linkId});
+    };
     menu_->customItems.push_back({.caption = "", .separatorBefore = separatorBefore, .onSelect = open});
     labels_.push_back([phraseName] { return EngineDictionary::getTranslationByName(phraseName); });
 }
@@ -49,7 +51,8 @@ void ModuleContextMenu::addLanguage(const std::string& code, bool separatorBefor
     const auto choose = [code] { EngineDictionary::setLanguage(code); };
     menu_->customItems.push_back({.caption = "", .separatorBefore = separatorBefore, .onSelect = choose});
     labels_.push_back([code] {
-        return (code == EngineDictionary::language() ? "♦  - " : "◊  - ") + EngineDictionary::getLanguageByName(code);
+        return (code == EngineDictionary::language() ? "♦  - " : "◊  - ") +
+               EngineDictionary::getLanguageByName(code);
     });
 }
 

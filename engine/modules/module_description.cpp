@@ -27,9 +27,10 @@ Description::Param readParam(const rt::XmlElement& element) {
 }
 
 Description::Listener readListener(const rt::XmlElement& element) {
-    return {.event = element.attribute("event"),
-            .actions = {element.attribute("before"), element.attribute("present"), element.attribute("after")},
-            .keep = element.attribute("keep") == "1"};
+    return {
+        .event = element.attribute("event"),
+        .actions = {element.attribute("before"), element.attribute("present"), element.attribute("after")},
+        .keep = element.attribute("keep") == "1"};
 }
 
 std::vector<Description::Set> readSets(const rt::XmlElement& parent) {

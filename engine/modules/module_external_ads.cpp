@@ -62,7 +62,8 @@ void ModuleExternalAds::prepare() {
             intergi_->initialize(EngineGlobal::game_info().game_name(), intergiRequestAddress());
         });
     }
-    const bool ready = active() != Ads::MINDJOLT || EngineGlobal::module_external_api().external_api_initialized();
+    const bool ready =
+        active() != Ads::MINDJOLT || EngineGlobal::module_external_api().external_api_initialized();
     events_ += whenReady(ready, EngineEvent::EXTERNAL_API_INITIALIZED, [this] {
         initialized_ = true;
         events_.clear();
@@ -103,7 +104,9 @@ void ModuleExternalAds::showMochiads() {
 }
 
 void ModuleExternalAds::showIntergi() {
-    const auto done = [this](bool shown) { endAdvert(shown ? ExternalAdsEvent::FINISH : ExternalAdsEvent::SKIP); };
+    const auto done = [this](bool shown) {
+        endAdvert(shown ? ExternalAdsEvent::FINISH : ExternalAdsEvent::SKIP);
+    };
     required(intergi_).show({clip_, {stage_->stageWidth(), stage_->stageHeight()}, "Please Wait...", done});
 }
 

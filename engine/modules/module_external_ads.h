@@ -6,8 +6,8 @@
 
 namespace engine {
 
-/// Plays the advert that may precede the game, and reports it with `ExternalAdsEvent`s. Its one argument is the
-/// display root.
+/// Plays the advert that may precede the game, and reports it with `ExternalAdsEvent`s. Its one argument is
+/// the display root.
 class ModuleExternalAds final : public PrototypeModuleStatic {
 public:
     /// A key of `api::VerimondApiAds`.

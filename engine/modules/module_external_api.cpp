@@ -44,7 +44,8 @@ std::string_view ModuleExternalApi::active() const {
 
 void ModuleExternalApi::startAction() {
     if (initialized_) return;
-    events_ += whenReady(gameSettings().loaded(), EngineEvent::GAME_INFO_ON_DATA, [this] { loadActivePortal(); });
+    events_ +=
+        whenReady(gameSettings().loaded(), EngineEvent::GAME_INFO_ON_DATA, [this] { loadActivePortal(); });
 }
 
 void ModuleExternalApi::loadActivePortal() {
@@ -54,8 +55,8 @@ void ModuleExternalApi::loadActivePortal() {
 
     if (portal == API_KONGREGATE) {
         const auto& hosts = settings.kongregateHosts;
-        return loadInterface(interfaceAddress("kongregate_api_path", settings.kongregateAddress, hosts), hosts,
-                             &ModuleExternalApi::connectKongregate);
+        return loadInterface(interfaceAddress("kongregate_api_path", settings.kongregateAddress, hosts),
+                             hosts, &ModuleExternalApi::connectKongregate);
     }
     EngineGlobal::stage().addChild(container_);
     if (portal == API_MINDJOLT) {
@@ -78,10 +79,11 @@ void ModuleExternalApi::loadInterface(const std::string& address, const std::vec
         .allowRedirect = [hosts](const std::string& target) { return mayRunCodeFrom(target, hosts); }};
     events_ += rt::load(request, [this, connect](rt::HttpReply reply) {
         if (!reply.ok()) return finish();
-        rt::host().modules().load(std::move(reply.body), [this, connect](std::shared_ptr<rt::Object> content) {
-            callOutside([&] { (this->*connect)(content); });
-            finish();
-        });
+        rt::host().modules().load(std::move(reply.body),
+                                  [this, connect](std::shared_ptr<rt::Object> content) {
+                                      callOutside([&] { (this->*connect)(content); });
+                                      finish();
+                                  });
     });
 }
 
@@ -100,8 +102,9 @@ void ModuleExternalApi::connectMindJolt(const rt::Value& content) {
 void ModuleExternalApi::connectNewgrounds(const rt::Value& content) {
     newgrounds_ = content.as<NewgroundsInterface>();
     container_->addChild(newgrounds_);
-    required(newgrounds_).connect(rt::host().facts(), gameSettings().newgrounds_api_id(),
-                                  gameSettings().newgrounds_encryption_key());
+    required(newgrounds_)
+        .connect(rt::host().facts(), gameSettings().newgrounds_api_id(),
+                 gameSettings().newgrounds_encryption_key());
     const auto popup = newgrounds_->MedalPopupClass()();
     required(popup).setPosition(MEDAL_POPUP_MARGIN, MEDAL_POPUP_MARGIN);
     container_->addChild(popup);

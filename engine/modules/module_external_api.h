@@ -21,7 +21,8 @@ public:
     const std::shared_ptr<MindJoltInterface>& mindjolt() const { return mindjolt_; }
 
     /// Only while the portal's own leader boards are off. It then ends the submission with its close reason.
-    void submit_score(const std::string& boardId, const std::string& boardName, const api::NumberCrypto& score);
+    void submit_score(const std::string& boardId, const std::string& boardName,
+                      const api::NumberCrypto& score);
     void unlock_achivment(const std::string& medalId, const std::string& medalName, double value);
     void setExternalDisplayObject(const std::string& /*name*/, const rt::DisplayObject* /*object*/,
                                   const rt::DisplayObject* /*holder*/, const rt::Map& /*params*/) {}

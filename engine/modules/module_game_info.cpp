@@ -14,9 +14,15 @@ namespace engine {
 namespace {
 
 constexpr std::pair<std::string_view, bool> BUTTON_DEFAULTS[] = {
-    {"twitter", true},          {"facebook", true},           {"partner_logo", true},
-    {"portal_logo", true},      {"send_image_gallery", false}, {"send_set", false},
-    {"apple_app_store", false}, {"android_app_store", false}, {"blackberry_app_store", false},
+    {"twitter", true},
+    {"facebook", true},
+    {"partner_logo", true},
+    {"portal_logo", true},
+    {"send_image_gallery", false},
+    {"send_set", false},
+    {"apple_app_store", false},
+    {"android_app_store", false},
+    {"blackberry_app_store", false},
 };
 
 std::string settingsAddress() {
@@ -36,7 +42,8 @@ rt::XmlElement setForHost(const rt::XmlElement& document, std::string_view wante
 }
 
 double numberOf(const rt::XmlElement& element) {
-    return element.hasChildren() ? std::numeric_limits<double>::quiet_NaN() : rt::textToNumber(element.text());
+    return element.hasChildren() ? std::numeric_limits<double>::quiet_NaN()
+                                 : rt::textToNumber(element.text());
 }
 
 /// The first property of the packed object in the element: undefined when the object has none, and nothing

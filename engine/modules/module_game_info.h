@@ -54,7 +54,9 @@ private:
 
     void startAction() override;
     void takeDocument(const rt::XmlElement& document);
-    bool panelPart(std::string_view name) const { return flag(params_.child("top_panel").child(name), false); }
+    bool panelPart(std::string_view name) const {
+        return flag(params_.child("top_panel").child(name), false);
+    }
     rt::XmlElement outsidePortal(std::string_view name) const { return params_.child("api").child(name); }
 
     rt::XmlElement params_;

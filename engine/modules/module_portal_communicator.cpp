@@ -43,7 +43,8 @@ void ModulePortalCommunicator::iniEvents() {
     for (const auto type : {EngineEvent::USER_IS_LOGINED, EngineEvent::USER_IS_LOGOUTED}) {
         events_ += onEvent(type, [this] { reportSession(); });
     }
-    for (const auto type : {EngineEvent::TAKE_ACHIVMENT, EngineEvent::CHALENGE_DONE, EngineEvent::SCORE_DONE}) {
+    for (const auto type :
+         {EngineEvent::TAKE_ACHIVMENT, EngineEvent::CHALENGE_DONE, EngineEvent::SCORE_DONE}) {
         events_ += onEvent(type, [] {
             if (EngineGlobal::login) reportProfileChange();
         });
@@ -90,7 +91,8 @@ void ModulePortalCommunicator::adoptSession(const std::string& sessionId) {
 
 void ModulePortalCommunicator::reportSession() {
     const auto sessionId = EngineGlobal::session_id();
-    if (sessionId != lastSessionId_ && callPage("checkGlobalSession", {sessionId})) lastSessionId_ = sessionId;
+    if (sessionId != lastSessionId_ && callPage("checkGlobalSession", {sessionId}))
+        lastSessionId_ = sessionId;
 }
 
 }  // namespace engine

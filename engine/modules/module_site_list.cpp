@@ -40,7 +40,8 @@ std::string ModuleSiteList::getDomainBySiteName(std::string_view site) const {
 }
 
 std::string ModuleSiteList::getSiteUrlBySiteName(std::string_view site, std::string_view language) const {
-    const std::string link = childInLanguage(findSite(site).child("domains"), "domain", language).child("link").text();
+    const std::string link =
+        childInLanguage(findSite(site).child("domains"), "domain", language).child("link").text();
     return link.empty() ? defaultEdition(site).child("link").text() : link;
 }
 

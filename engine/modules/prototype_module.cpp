@@ -51,7 +51,8 @@ void PrototypeModule::iniEvents() {
 
 void PrototypeModule::requestSkins() {
     std::vector<std::string> kinds;
-    for (const auto& form : description_.forms) kinds.insert(kinds.end(), form.skins.begin(), form.skins.end());
+    for (const auto& form : description_.forms)
+        kinds.insert(kinds.end(), form.skins.begin(), form.skins.end());
     if (kinds.empty()) return build();
 
     // Skins are answered in order, so all are in when the last one is.
@@ -65,9 +66,10 @@ void PrototypeModule::requestSkins() {
 void PrototypeModule::build() {
     for (const auto& form : description_.forms) {
         Form::Skins skins;
-        for (const std::string& kind : form.skins) skins.push_back(EngineGlobal::skin_manager().getSkinFast(kind));
+        for (const std::string& kind : form.skins)
+            skins.push_back(EngineGlobal::skin_manager().getSkinFast(kind));
         if (skins.empty()) continue;
-        forms_[form.id] = rt::createClass<Form, rt::Sprite&, const Form::Skins&>(form.className, *container_, skins);
+        forms_[form.id] = rt::createClass<Form, rt::Sprite&, Form::Skins>(form.className, *container_, skins);
     }
     for (const auto& child : description_.children) {
         children_[child.id] = &dynamic_cast<PrototypeModule&>(EngineGlobal::module(child.className));
@@ -84,7 +86,8 @@ void PrototypeModule::start() {
 
 void PrototypeModule::handlerStageResize() {
     const rt::Stage& stage = EngineGlobal::stage();
-    container_->setPosition(rt::roundHalfUp(stage.stageWidth() / 2), rt::roundHalfUp(stage.stageHeight() / 2));
+    container_->setPosition(rt::roundHalfUp(stage.stageWidth() / 2),
+                            rt::roundHalfUp(stage.stageHeight() / 2));
 }
 
 void PrototypeModule::handlerFormClose(const std::string& reason) {
@@ -149,11 +152,13 @@ void PrototypeModule::showForm(const ModuleAction& action) {
     shownForm_ = action.target;
     form->iniData(evaluate(set.params));
     for (const auto& listener : set.listeners) {
-        formListeners_ += form->addEventListener(listener.event, [this, &listener, &described, shown = form.get()] {
-            if (!listener.keep) hideForms();
-            if (!described.fieldsCollector.empty()) variables_.set(described.fieldsCollector, shown->getFields());
-            run(listener);
-        });
+        formListeners_ +=
+            form->addEventListener(listener.event, [this, &listener, &described, shown = form.get()] {
+                if (!listener.keep) hideForms();
+                if (!described.fieldsCollector.empty())
+                    variables_.set(described.fieldsCollector, shown->getFields());
+                run(listener);
+            });
     }
     form->activateForm(set.show);
 }

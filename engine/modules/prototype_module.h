@@ -8,8 +8,8 @@ namespace engine {
 
 class RemotingEngineGateway;
 
-/// A form module: the one interpreter of module descriptions (docs/engine_modules.md). Every activation builds
-/// its forms and gateways anew; at most one form shows, and one server call is heard, at a time.
+/// A form module: the one interpreter of module descriptions (docs/engine_modules.md). Every activation
+/// builds its forms and gateways anew; at most one form shows, and one server call is heard, at a time.
 class PrototypeModule : public IModule {
 public:
     /// Gets the server's reply when a gateway listener runs it, else undefined.

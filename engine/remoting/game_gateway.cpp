@@ -51,7 +51,8 @@ void GameGateway::sendGallery(const rt::Bytes& picture) {
 }
 
 void GameGateway::sendLevel(const Text& level, const rt::Bytes& picture, const rt::Value& fields) {
-    sendForGame({"sendLevel", Reply::SEND_LEVEL, {level, picture, rt::toJson(fields)}, {site(), level, session()}});
+    sendForGame(
+        {"sendLevel", Reply::SEND_LEVEL, {level, picture, rt::toJson(fields)}, {site(), level, session()}});
 }
 
 void GameGateway::rateLevel(const Text& levelId, double rate) {

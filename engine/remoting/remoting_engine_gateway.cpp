@@ -29,7 +29,8 @@ RemotingEngineGateway::RemotingEngineGateway(std::string_view service, const Tex
 
 int RemotingEngineGateway::codeOf(const rt::Value& reply) {
     const rt::Value& code = reply[ERROR];
-    const bool readable = (code.isNumber() || code.isText()) && code.toString() == std::to_string(code.toInt());
+    const bool readable =
+        (code.isNumber() || code.isText()) && code.toString() == std::to_string(code.toInt());
     return readable ? code.toInt() : -1;
 }
 

@@ -71,7 +71,8 @@ std::shared_ptr<rt::MovieClip> SkinItem::getElementByClassName(std::string_view 
     return nullptr;
 }
 
-std::function<std::shared_ptr<rt::MovieClip>()> SkinItem::getClassByClassName(std::string_view className) const {
+std::function<std::shared_ptr<rt::MovieClip>()> SkinItem::getClassByClassName(
+    std::string_view className) const {
     for (std::string_view folder = folder_;; folder = parentOf(folder)) {
         rt::Library* library = libraryOf(folder);
         if (library && library->hasSymbol(className)) {

@@ -104,7 +104,8 @@ void SkinManager::serveQueue() {
 
 void SkinManager::build(const std::string& kind) {
     const rt::XmlElement list = listOf(document_, kind);
-    const SkinItem item = kind == PRELOADER_FRIEND_SKIN ? chooseForPartner(kind, list) : chooseForSite(kind, list);
+    const SkinItem item =
+        kind == PRELOADER_FRIEND_SKIN ? chooseForPartner(kind, list) : chooseForSite(kind, list);
     if (!item.skin()) {
         items_.emplace(kind, item);
         return;

@@ -25,7 +25,8 @@ public:
     rt::Subscription getSkin(std::string_view kind, Callback callback);
     /// Null until a request has built that kind.
     const SkinItem* getSkinFast(std::string_view kind) const;
-    std::shared_ptr<rt::MovieClip> getElementFromSkin(std::string_view kind, std::string_view className) const;
+    std::shared_ptr<rt::MovieClip> getElementFromSkin(std::string_view kind,
+                                                      std::string_view className) const;
     const rt::XmlElement& skins() const { return document_; }
 
 private:
