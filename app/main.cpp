@@ -1,6 +1,7 @@
 #include <cstdio>
 
 #include "embedded/icon.h"
+#include "game/start.h"
 #include "host/desktop/desktop_host.h"
 #include "host/native/files.h"
 #include "host/native/native_codecs.h"
@@ -30,6 +31,7 @@ void applySettings(const std::string& path) {
 
 void play() {
     host::DesktopHost desktop(embedded::icon());
+    game::start();
     desktop.run();
 }
 

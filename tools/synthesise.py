@@ -97,10 +97,10 @@ def wrapped(track, length):
 
 
 def trimmed(track):
-    floor = max(map(abs, track)) * INAUDIBLE
+    floor = max(map(abs, track)) / 100
     while abs(track[-1]) < floor:
         track.pop()
-    fade_out(track, len(track) // 10)
+    fade_out(track, len(track) // 4)
     return track
 
 

@@ -1,0 +1,109 @@
+#include "game/model/screen/preview_screen.h"
+
+#include "game/model/level/difference_clips.h"
+#include "game/model/services.h"
+
+namespace game {
+namespace {
+
+constexpr double SLIDE_DISTANCE = 700;
+constexpr double SLIDE_SECONDS = 0.5;
+constexpr double FADE_SECONDS = 0.5;
+constexpr double PICTURE_SCALE = 0.85;
+constexpr rt::Point WIDE_PICTURE{640, 220};
+constexpr rt::Point TALL_PICTURE{320, 440};
+constexpr std::string_view NEXT = "btn_next";
+constexpr std::string_view PREVIOUS = "btn_prev";
+
+std::shared_ptr<rt::MovieClip> createPicture(int level) {
+    const std::string asset = numbered("AssetPicture", level);
+    auto picture = createGraphic(asset);
+    for (int number = 1; number <= DIFFERENCE_CLIPS; ++number) {
+        if (const auto clip = findDifference(*picture, number, asset))
+            showVariant(*clip, randomVariant(*clip));
+    }
+    return picture;
+}
+
+}  // namespace
+
+PreviewScreen::PreviewScreen(const framework::VerimondFrameworkScreenStructure& screen,
+                             std::shared_ptr<rt::Sprite> view)
+    : VerimondFrameworkScreenModel(screen, std::move(view)),
+      container_(containerOf(*_spriteView)),
+      area_{container_->width(), container_->height()} {
+    container_->removeChildren();
+    addOperation("next", [this] { next(); });
+    addOperation("prev", [this] { prev(); });
+}
+
+void PreviewScreen::iniModel() {
+    levels_ = wholeNumberOf("amount_levels");
+    enableArrows(false);
+    slide(1);
+}
+
+void PreviewScreen::turn(int step) {
+    if (shownLevel_ + step < 1 || shownLevel_ + step > levels_) return;
+    shownLevel_ += step;
+    enableArrows(false);
+    fadeArrows(0);
+    slide(step);
+}
+
+void PreviewScreen::slide(int step) {
+    const auto arrived = [this] {
+        enableArrows(true);
+        fadeArrows(1);
+    };
+    const auto gone = [this, step, arrived] {
+        container_->setX(step * SLIDE_DISTANCE);
+        hangPicture();
+        tween(*container_, {.x = 0, .time = SLIDE_SECONDS, .onComplete = arrived});
+    };
+    tween(*container_, {.x = -step * SLIDE_DISTANCE, .time = SLIDE_SECONDS, .onComplete = gone});
+}
+
+void PreviewScreen::hangPicture() {
+    const auto picture = createPicture(shownLevel_);
+    const auto holder = std::make_shared<rt::Sprite>();
+    holder->addChild(picture);
+    holder->setScale(PICTURE_SCALE);
+    const bool wide = holder->height() < holder->width();
+    centre(*holder, (wide ? WIDE_PICTURE : TALL_PICTURE) * PICTURE_SCALE);
+
+    const auto frame = createGraphic("screens::AssetPictureFrame");
+    frame->gotoAndStop(wide ? "wide" : "tall");
+    frame->setPosition(holder->x(), holder->y());
+    container_->removeChildren();
+    container_->addChild(frame);
+    container_->addChild(holder);
+
+    if (numberOf(numbered("unlock_levels_", shownLevel_)) != 0) return;
+    using Matrix = rt::ColorMatrixFilter;
+    picture->setFilters({Matrix::brightness(-71), Matrix::contrast(0), Matrix::saturation(-100)});
+    const auto lock = createGraphic("AssetLocker");
+    lock->setName("lock");
+    centre(*lock, {lock->width(), lock->height()});
+    container_->addChild(lock);
+}
+
+void PreviewScreen::centre(rt::DisplayObject& object, rt::Point size) const {
+    const rt::Point corner = (area_ - size) * 0.5;
+    object.setPosition(corner.x, corner.y);
+}
+
+void PreviewScreen::enableArrows(bool on) {
+    if (const auto arrow = getComponentByName(NEXT)) arrow->setEnabled(on && shownLevel_ < levels_);
+    if (const auto arrow = getComponentByName(PREVIOUS)) arrow->setEnabled(on && shownLevel_ > 1);
+}
+
+void PreviewScreen::fadeArrows(double alpha) {
+    for (const std::string_view name : {NEXT, PREVIOUS}) {
+        if (const auto arrow = getComponentByName(name)) {
+            tween(*arrow->target(), {.alpha = alpha, .time = FADE_SECONDS});
+        }
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "framework/core/model/screen_model.h"
+
+namespace game {
+
+/// The gallery: slides through the levels' pictures. Those not yet won are grey and locked.
+class PreviewScreen final : public framework::VerimondFrameworkScreenModel {
+public:
+    PreviewScreen(const framework::VerimondFrameworkScreenStructure& screen,
+                  std::shared_ptr<rt::Sprite> view);
+
+    void iniModel() override;
+    void next() { turn(1); }
+    void prev() { turn(-1); }
+
+private:
+    /// `step` is 1 or -1.
+    void turn(int step);
+    void slide(int step);
+    void hangPicture();
+    void centre(rt::DisplayObject& object, rt::Point size) const;
+    void enableArrows(bool on);
+    void fadeArrows(double alpha);
+
+    std::shared_ptr<rt::Sprite> container_;
+    /// The size that the container had in the art.
+    rt::Point area_;
+    int shownLevel_ = 1;
+    int levels_ = 0;
+};
+
+}  // namespace game
