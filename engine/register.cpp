@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/engine_global.h"
+#include "engine/forms/form_alert.h"
 #include "engine/modules/outside/advert_packages.h"
 #include "engine/modules/prototype_module.h"
 #include "engine/remoting/game_gateway.h"
@@ -15,7 +16,9 @@ void registerPlain(std::string_view className) {
     rt::registerClass<Base>(className, [] { return std::make_shared<Class>(); });
 }
 
-void registerForms() {}
+void registerForms() {
+    registerForm<FormAlert>("FormAlert");
+}
 
 void registerModules() {}
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "engine/engine_global.h"
+#include "runtime/data/number_text.h"
 #include "runtime/motion/tween.h"
 
 namespace engine {
-
 namespace {
 
 /// Kept free on every side of a form.
@@ -52,7 +52,7 @@ void Form::handlerStageResize() {
         if (fit != 0) scale = std::clamp(fit, SMALLEST_SCALE, 1.0);
     }
     form_->setScale(scale);
-    form_->setPosition(-roundPixel(formWidth_ * scale / 2), -roundPixel(formHeight_ * scale / 2));
+    form_->setPosition(-rt::roundHalfUp(formWidth_ * scale / 2), -rt::roundHalfUp(formHeight_ * scale / 2));
 }
 
 void Form::handlerClickCloseButtonFirst() {

@@ -3,14 +3,13 @@
 #include <map>
 
 #include "engine/events/value_event.h"
-#include "engine/skins/skin_item.h"
+#include "engine/gui/form_text_field.h"
+#include "engine/gui/multilanguage_simple_button.h"
+#include "engine/gui/skin_pieces.h"
 #include "runtime/data/class_registry.h"
 #include "runtime/motion/schedule.h"
 
 namespace engine {
-
-class FormTextField;
-class MultilanguageSimpleButton;
 
 /// What a form tells its module: an empty map for a click, the fields for a submission.
 class FormEvent : public ValueEvent {
@@ -61,6 +60,8 @@ public:
     virtual void setErrorFields(const rt::List& keys);
 
 protected:
+    /// An override sets `form_`, wraps its pieces and then calls this, which leaves the form built but
+    /// hidden.
     virtual void ini();
     virtual void iniEvents();
     virtual void clearEvents();
@@ -68,9 +69,27 @@ protected:
     virtual void handlerClickCloseButtonFirst();
     virtual void handlerClickCloseButton();
 
+    // The form keeps the widgets that these make. A name is that of a child of `form_`.
+    static constexpr int NO_PHRASE = MultilanguageTextField::NO_PHRASE;
+    MultilanguageSimpleButton& addButton(std::shared_ptr<rt::MovieClip> clip, int phrase = NO_PHRASE);
+    MultilanguageSimpleButton& addButton(std::string_view name, int phrase = NO_PHRASE) {
+        return addButton(clipOf(*form_, name), phrase);
+    }
+    MultilanguageTextField& addText(std::shared_ptr<rt::TextField> field, int phrase = NO_PHRASE);
+    MultilanguageTextField& addText(std::string_view name, int phrase = NO_PHRASE) {
+        return addText(textOf(*form_, name), phrase);
+    }
+    /// Tab goes through the fields in the order in which they are added.
+    FormTextField& addField(std::string_view key, std::string_view name,
+                            const FormTextField::Options& options);
+
+    /// `type` must be a constant.
+    void raiseOnClick(MultilanguageSimpleButton& button, std::string_view type);
+    /// Raises that event with the fields.
+    void submit(std::string_view type);
+
     const SkinItem& skin_;
     rt::Sprite& target_;
-    /// The dialog sets it before the base `ini` runs.
     std::shared_ptr<rt::Sprite> form_;
     double formWidth_ = 0;
     double formHeight_ = 0;
@@ -81,6 +100,10 @@ protected:
     std::vector<std::shared_ptr<MultilanguageSimpleButton>> buttons_;
     /// `clearEvents` ends them.
     rt::Subscriptions events_;
+
+private:
+    std::vector<std::shared_ptr<MultilanguageTextField>> texts_;
+    rt::Subscription transition_;
 };
 
 /// Lets module descriptions name the dialog.

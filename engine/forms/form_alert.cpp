@@ -1,7 +1,6 @@
 #include "engine/forms/form_alert.h"
 
 namespace engine {
-
 namespace {
 
 constexpr int ALERT_PHRASE = 144;

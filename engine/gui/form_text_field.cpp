@@ -5,7 +5,6 @@
 #include "runtime/platform/host.h"
 
 namespace engine {
-
 namespace {
 
 constexpr int NORMAL_FRAME = 1;
@@ -25,7 +24,8 @@ FormTextField::FormTextField(const rt::Sprite& container, const Options& options
             field_->selectAll();
             rt::host().shell().setClipboard(text());
         });
-        autoSelect_ += field_->addEventListener(rt::Event::REMOVED_FROM_STAGE, [this] { autoSelect_.clear(); });
+        autoSelect_ +=
+            field_->addEventListener(rt::Event::REMOVED_FROM_STAGE, [this] { autoSelect_.clear(); });
     }
     if (options.focus) {
         firstShowing_ = field_->addEventListener(rt::Event::ADDED_TO_STAGE, [this] {
@@ -42,7 +42,9 @@ void FormTextField::setStatus(std::string_view status) {
     field_->setEditable(editable_ && usable);
     field_->setSelectable(status != DISABLE);
     field_->setPointerEnabled(usable);
-    background_->gotoAndStop(status == ERROR ? ERROR_FRAME : status == DISABLE ? DISABLED_FRAME : NORMAL_FRAME);
+    background_->gotoAndStop(status == ERROR     ? ERROR_FRAME
+                             : status == DISABLE ? DISABLED_FRAME
+                                                 : NORMAL_FRAME);
 }
 
 }  // namespace engine

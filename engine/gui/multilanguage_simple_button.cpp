@@ -4,7 +4,6 @@
 #include "runtime/display/stage.h"
 
 namespace engine {
-
 namespace {
 
 constexpr int UP_FRAME = 1;

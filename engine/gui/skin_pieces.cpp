@@ -1,9 +1,6 @@
 #include "engine/gui/skin_pieces.h"
 
-#include <cmath>
-
 namespace engine {
-
 namespace {
 
 std::shared_ptr<rt::MovieClip> orBlank(std::shared_ptr<rt::MovieClip> clip) {
@@ -38,10 +35,6 @@ void setTakesPointer(rt::Sprite& piece, bool takes) {
 rt::Subscription onClick(rt::Sprite& piece, std::function<void()> handler) {
     makeClickable(piece);
     return piece.addEventListener(rt::PointerEvent::CLICK, std::move(handler));
-}
-
-double roundPixel(double value) {
-    return std::floor(value + 0.5);
 }
 
 }  // namespace engine

@@ -3,8 +3,8 @@
 #include "engine/skins/skin_item.h"
 #include "runtime/text/text_field.h"
 
-// A skin may lack any piece. These give a blank stand-in for a missing one, which is never on display, so that
-// forms and widgets work with what there is.
+// A skin may lack any piece. These give a blank stand-in for a missing one, which is never on display, so
+// that forms and widgets work with what there is.
 namespace engine {
 
 std::shared_ptr<rt::MovieClip> skinElement(const SkinItem& skin, std::string_view className);
@@ -17,8 +17,5 @@ void makeClickable(rt::Sprite& piece);
 void setTakesPointer(rt::Sprite& piece, bool takes);
 /// Makes the piece clickable and hears its clicks.
 rt::Subscription onClick(rt::Sprite& piece, std::function<void()> handler);
-
-/// To the nearest whole number, halves upward.
-double roundPixel(double value);
 
 }  // namespace engine

@@ -8,6 +8,10 @@ function(embed_skin folder)
     set(skin_rows "${skin_rows}    {\"${folder}\", ${identifier}},\n" PARENT_SCOPE)
 endfunction()
 
+# What the skins share with the facade and the game counts as lying in the top folder.
+set(borrowed_art api customized/game/cast.svg customized/game/woodland.svg customized/screens/title.svg)
+list(TRANSFORM borrowed_art PREPEND assets/graphics/)
+
 set(skins ${PROJECT_SOURCE_DIR}/assets/graphics/skins)
 file(GLOB_RECURSE art CONFIGURE_DEPENDS ${skins}/*)
 set(skin_folders)
@@ -18,6 +22,9 @@ endforeach()
 list(REMOVE_DUPLICATES skin_folders)
 foreach(folder IN LISTS skin_folders)
     file(RELATIVE_PATH name ${skins} ${folder})
+    if(name STREQUAL "")
+        list(APPEND folder ${borrowed_art})
+    endif()
     embed_skin("${name}" ${folder})
 endforeach()
 

@@ -1,7 +1,6 @@
 #include "engine/skins/skin_item.h"
 
 #include <cmath>
-#include <map>
 
 #include "embedded/skin_bundles.h"
 #include "engine/engine.h"
@@ -16,18 +15,22 @@
 namespace engine {
 namespace {
 
-/// Null when that folder of assets/graphics/skins/ holds no art.
-rt::Library* libraryOf(std::string_view folder) {
-    static std::map<std::string_view, rt::Library> opened;
-    for (const embedded::SkinBundle& bundle : embedded::SKIN_BUNDLES) {
-        if (bundle.folder == folder) return &opened.try_emplace(bundle.folder, bundle.bytes()).first->second;
-    }
-    return nullptr;
-}
-
 std::string_view parentOf(std::string_view path) {
     const std::size_t slash = path.rfind('/');
     return path.substr(0, slash == std::string_view::npos ? 0 : slash);
+}
+
+/// The files of a folder of assets/graphics/skins/ and of the folders above it. The nearest of a name wins.
+std::shared_ptr<rt::Library> openLibrary(std::string_view folder) {
+    rt::Bytes files;
+    for (;; folder = parentOf(folder)) {
+        for (const embedded::SkinBundle& bundle : embedded::SKIN_BUNDLES) {
+            if (bundle.folder != folder) continue;
+            const rt::ByteView bytes = bundle.bytes();
+            files.insert(files.end(), bytes.begin(), bytes.end());
+        }
+        if (folder.empty()) return std::make_shared<rt::Library>(std::move(files));
+    }
 }
 
 /// "forms.flags_skins" has the folder "flags".
@@ -45,7 +48,7 @@ SkinItem::SkinItem(std::string skinName, std::optional<std::string> host, std::s
       url_(file + EngineGlobal::cacheSuffix()),
       params_(std::move(params)),
       skin_(load),
-      folder_(parentOf(folderOfKind(skinName_) + "/" + file)) {
+      library_(openLibrary(parentOf(folderOfKind(skinName_) + "/" + file))) {
     if (load) Engine::handlerTrace("skin url:" + path_ + url_);
 }
 
@@ -73,13 +76,8 @@ std::shared_ptr<rt::MovieClip> SkinItem::getElementByClassName(std::string_view 
 
 std::function<std::shared_ptr<rt::MovieClip>()> SkinItem::getClassByClassName(
     std::string_view className) const {
-    for (std::string_view folder = folder_;; folder = parentOf(folder)) {
-        rt::Library* library = libraryOf(folder);
-        if (library && library->hasSymbol(className)) {
-            return [library, name = std::string(className)] { return library->create(name); };
-        }
-        if (folder.empty()) return nullptr;
-    }
+    if (!library_->hasSymbol(className)) return nullptr;
+    return [library = library_, name = std::string(className)] { return library->create(name); };
 }
 
 }  // namespace engine

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "runtime/data/xml.h"
-#include "runtime/display/movie_clip.h"
+#include "runtime/media/library.h"
 
 namespace engine {
 
@@ -42,8 +42,7 @@ private:
     std::string url_;
     rt::XmlElement params_;
     bool skin_;
-    /// Below assets/graphics/skins/.
-    std::string folder_;
+    std::shared_ptr<rt::Library> library_;
 };
 
 }  // namespace engine
