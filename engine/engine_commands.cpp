@@ -19,8 +19,11 @@
 #include "engine/modules/module_external_ads.h"
 #include "engine/modules/module_external_api.h"
 #include "engine/modules/module_game_info.h"
+#include "engine/modules/module_login.h"
 #include "engine/modules/module_portal_communicator.h"
 #include "engine/modules/module_site_list.h"
+#include "engine/modules/module_submit_score.h"
+#include "engine/modules/module_view_score.h"
 #include "engine/picture_output.h"
 #include "engine/skins/skin_manager.h"
 #include "runtime/data/error.h"
@@ -169,6 +172,10 @@ void Engine::addServiceCommands() {
 void Engine::addDialogCommands() {
     addCommand(EngineActions::LOGIN, [this](const Command& command) { openLogin(command); });
 
+    addCommand(Actions::VIEW_SCORE, [this](const Command& command) {
+        openDialog(command, EngineGlobal::module_view_score(),
+                   {command[1].toString(), EngineGlobal::getScoreFilter(command[2].toString())});
+    });
     addCommand(Actions::SUBMIT_SCORE, [this](const Command& command) { submitScore(command); });
     addCommand(Actions::SUBMIT_TEMPORARY_SCORE, [this](const Command& command) {
         submitScore(rt::List{Actions::SUBMIT_SCORE, command[1], command[2], command[3], command[4], true});
@@ -257,6 +264,7 @@ void Engine::submitScore(const Command& command) {
         iniScreenParams();
         scoreHoldsModal_ = true;
     }
+    EngineGlobal::module_submit_score().activate({boardId, boardName, score, data, temporary});
     EngineGlobal::module_external_api().submit_score(boardId, boardName, *score);
     lastArguments_ = command.list();
 }
@@ -266,6 +274,7 @@ void Engine::openLogin(const Command& command) {
     loginIsMainModule_ = true;
     iniScreenParams();
     raiseEvent(EngineEvent::ALL_MODULE_LET_STOP);
+    EngineGlobal::module_login().activate();
 }
 
 void Engine::track(const Command& command) const {

@@ -3,6 +3,12 @@
 #include "engine/engine.h"
 #include "engine/engine_global.h"
 #include "engine/forms/form_alert.h"
+#include "engine/forms/form_login.h"
+#include "engine/forms/form_submit_score.h"
+#include "engine/forms/form_view_score.h"
+#include "engine/modules/module_login.h"
+#include "engine/modules/module_submit_score.h"
+#include "engine/modules/module_view_score.h"
 #include "engine/modules/outside/advert_packages.h"
 #include "engine/modules/prototype_module.h"
 #include "engine/remoting/game_gateway.h"
@@ -18,9 +24,17 @@ void registerPlain(std::string_view className) {
 
 void registerForms() {
     registerForm<FormAlert>("FormAlert");
+    registerForm<FormLogin>("FormLogin");
+    registerForm<FormLoginWaitingRequest>("FormLoginWaitingRequest");
+    registerForm<FormSubmitScore>("FormSubmitScore");
+    registerForm<FormViewScore>("FormViewScore");
 }
 
-void registerModules() {}
+void registerModules() {
+    registerModule("module_login", &EngineGlobal::module_login);
+    registerModule("module_submit_score", &EngineGlobal::module_submit_score);
+    registerModule("module_view_score", &EngineGlobal::module_view_score);
+}
 
 }  // namespace
 

@@ -29,7 +29,8 @@ RadioButton::RadioButton(rt::Sprite& host, std::shared_ptr<rt::MovieClip> skin, 
     updateSkin();
 
     events_ += label_.addEventListener(MultilanguageTextField::CHANGE_TEXT, [this] { updateSkin(); });
-    events_ += onClick(*skin_, [this] { dispatchEvent(RadioButtonEvent(RadioButtonEvent::ON_CLICK, value_)); });
+    events_ +=
+        onClick(*skin_, [this] { dispatchEvent(RadioButtonEvent(RadioButtonEvent::ON_CLICK, value_)); });
     events_ += host.addEventListener<ValueEvent>(RadioGroupEvent::ON_SELECT, [this](const ValueEvent& event) {
         checked_ = event.value.looselyEquals(value_);
         updateSkin();

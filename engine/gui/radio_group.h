@@ -12,8 +12,8 @@ public:
     using ValueEvent::ValueEvent;
 };
 
-/// A row of tabs. It keeps no current value: it raises `RadioGroupEvent::ON_SELECT` on itself for every click,
-/// and its buttons follow that event whoever raises it.
+/// A row of tabs. It keeps no current value: it raises `RadioGroupEvent::ON_SELECT` on itself for every
+/// click, and its buttons follow that event whoever raises it.
 class RadioGroup final : public rt::Sprite {
 public:
     static constexpr std::string_view ALIGN_LEFT = "left";

@@ -22,6 +22,12 @@ std::shared_ptr<rt::TextField> textOf(const rt::Sprite& parent, std::string_view
     return field ? field : std::make_shared<rt::TextField>(0, 0);
 }
 
+rt::Rect takePlaceholder(const rt::Sprite& parent, std::string_view name) {
+    const auto placeholder = clipOf(parent, name);
+    placeholder->setVisible(false);
+    return {placeholder->x(), placeholder->y(), placeholder->width(), placeholder->height()};
+}
+
 void makeClickable(rt::Sprite& piece) {
     piece.setPointerChildren(false);
     piece.setHandCursor(true);

@@ -10,6 +10,8 @@ namespace engine {
 std::shared_ptr<rt::MovieClip> skinElement(const SkinItem& skin, std::string_view className);
 std::shared_ptr<rt::MovieClip> clipOf(const rt::Sprite& parent, std::string_view name);
 std::shared_ptr<rt::TextField> textOf(const rt::Sprite& parent, std::string_view name);
+/// Hides the clip that marks a widget's place, and gives its position and size.
+rt::Rect takePlaceholder(const rt::Sprite& parent, std::string_view name);
 
 /// One pointer target with the hand cursor.
 void makeClickable(rt::Sprite& piece);
