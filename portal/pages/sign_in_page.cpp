@@ -1,0 +1,122 @@
+#include "portal/pages/sign_in_page.h"
+
+#include <algorithm>
+
+#include "portal/addresses.h"
+#include "portal/pages/layout.h"
+#include "runtime/data/text.h"
+
+namespace portal {
+
+namespace {
+
+// The phrases "bad_nickname" and "bad_password" tell these to the player.
+constexpr std::size_t MIN_NICKNAME = 2;
+constexpr std::size_t MAX_NICKNAME = 20;
+constexpr std::size_t MIN_PASSWORD = 6;
+
+bool isNickname(std::string_view text) {
+    const std::u32string characters = rt::toCodePoints(text);
+    return rt::isValidUtf8(text) && characters.size() >= MIN_NICKNAME && characters.size() <= MAX_NICKNAME &&
+           std::ranges::none_of(characters, [](char32_t c) { return c < 0x20 || (c >= 0x7F && c < 0xA0); });
+}
+
+bool isSpeltWith(std::string_view text, std::size_t length, std::string_view alphabet) {
+    return text.size() == length && text.find_first_not_of(alphabet) == std::string_view::npos;
+}
+
+class SignInForm {
+public:
+    SignInForm(const Request& request, bool joining)
+        : layout_(request),
+          joining_(joining),
+          nickname_(rt::trim(request.parameter("nickname"))),
+          password_(request.parameter("password")),
+          country_(rt::toUpper(rt::trim(request.parameter("country")))),
+          hash_(request.parameter("hash")) {
+        if (!isSpeltWith(hash_, 32, "0123456789abcdef")) hash_.clear();
+    }
+
+    Response show() const { return page({}, Response::OK); }
+    Response showWithNote(std::string_view phrase) const { return page(paragraph("note", phrase), Response::OK); }
+
+    Response submit(Records& records) const {
+        Transaction transaction(records);
+        Accounts& accounts = transaction.accounts;
+        auto account = accounts.find(nickname_);
+        if (joining_) {
+            if (!isNickname(nickname_)) return refuse("bad_nickname");
+            if (account) return refuse("nickname_taken");
+            if (rt::toCodePoints(password_).size() < MIN_PASSWORD) return refuse("bad_password");
+            if (!country_.empty() && !isSpeltWith(country_, 2, "ABCDEFGHIJKLMNOPQRSTUVWXYZ")) {
+                return refuse("bad_country");
+            }
+            account = accounts.add(nickname_, password_, country_);
+        } else if (!account || !accounts.hasPassword(*account, password_)) {
+            return refuse("wrong_password");
+        }
+        if (!hash_.empty()) accounts.bindLoginHash(hash_, *account, transaction.now);
+        transaction.commit();
+        return welcome(*account);
+    }
+
+private:
+    Html paragraph(std::string_view style, std::string_view phrase) const {
+        return Html::element("p", {{"class", style}}, layout_.phrase(phrase));
+    }
+
+    Html field(std::string_view name, Html::Attributes input) const {
+        return Html::element("label", layout_.phrase(name) + Html::voidElement("input", input));
+    }
+
+    std::string address(bool joining) const {
+        return std::string(joining ? JOIN_PATH : SIGN_IN_PATH) + "?hash=" + hash_;
+    }
+
+    Response page(const Html& notice, int status) const {
+        Html form = field("nickname", {{"name", "nickname"}, {"value", nickname_}, {"autocomplete", "username"},
+                                       {"required", ""}, {"autofocus", ""}});
+        form += field("password", {{"name", "password"}, {"type", "password"}, {"required", ""},
+                                   {"autocomplete", joining_ ? "new-password" : "current-password"}});
+        if (joining_) {
+            form += field("country", {{"name", "country"}, {"value", country_}, {"maxlength", "2"},
+                                      {"autocomplete", "country"}, {"placeholder", "GB, ES, UA…"}});
+        }
+        form += Html::element("button", layout_.phrase(joining_ ? "create" : "sign_in"));
+        const Html otherForm =
+            Html::element("a", {{"href", address(!joining_)}}, layout_.phrase(joining_ ? "sign_in" : "join"));
+        return layout_.page(joining_ ? "join" : "sign_in",
+                            notice + Html::element("form", {{"method", "post"}, {"action", address(joining_)}}, form) +
+                                otherForm,
+                            status);
+    }
+
+    Response refuse(std::string_view phrase) const {
+        return page(paragraph("problem", phrase), Response::BAD_REQUEST);
+    }
+
+    Response welcome(const Account& account) const {
+        const std::string portrait = filePath(avatarPicture(account.avatar, SQUARE_AVATAR));
+        return layout_.page("welcome",
+                            Html::voidElement("img", {{"class", "picture"}, {"src", portrait}, {"alt", ""}}) +
+                                Html::element("p", account.nickname) +
+                                paragraph("note", hash_.empty() ? "return_to_sign_in" : "return_signed_in"));
+    }
+
+    Layout layout_;
+    bool joining_;
+    std::string nickname_;
+    std::string password_;
+    std::string country_;
+    std::string hash_;
+};
+
+}  // namespace
+
+Response signInPage(const Request& request, SignInPurpose purpose, Records& records) {
+    const SignInForm form(request, purpose != SignInPurpose::SignIn);
+    if (request.isPost) return form.submit(records);
+    return purpose == SignInPurpose::ForgottenPassword ? form.showWithNote("forgotten") : form.show();
+}
+
+}  // namespace portal

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <optional>
+
+#include "portal/clock.h"
+#include "portal/records/database.h"
+
+namespace portal {
+
+struct Account {
+    int id = 0;
+    std::string nickname;
+    std::string country;
+    std::string avatar;
+
+    /// From a row with the columns of the accounts table.
+    static Account fromRow(const rt::Value& row);
+};
+
+/// The players, and the ways in which they prove who they are.
+class Accounts {
+public:
+    static constexpr std::chrono::minutes LOGIN_HASH_LIFETIME{5};
+
+    explicit Accounts(Database& database);
+
+    /// The nickname must be free.
+    Account add(const std::string& nickname, std::string_view password, const std::string& country);
+    /// Ignores the case of Latin letters.
+    std::optional<Account> find(const std::string& nickname);
+    Account get(int id);
+    int count();
+    bool hasPassword(const Account& account, std::string_view password);
+    void setAvatar(const Account& account, const std::string& avatar);
+
+    /// Gives the session's id.
+    std::string openSession(const Account& account);
+    std::optional<Account> findBySession(std::string_view sessionId);
+    void closeSession(std::string_view sessionId);
+
+    /// Lets the game that made up this hash sign in as the account: once, and not for long.
+    void bindLoginHash(std::string_view hash, const Account& account, Time now);
+    std::optional<Account> redeemLoginHash(std::string_view hash, Time now);
+
+private:
+    std::optional<Account> findWhere(const std::string& condition, const rt::List& parameters);
+
+    Database& database_;
+};
+
+}  // namespace portal

@@ -1,0 +1,31 @@
+#include "portal/records/pictures.h"
+
+#include "runtime/data/digest.h"
+
+namespace portal {
+
+std::string Pictures::add(const rt::Bytes& png) {
+    std::string name = rt::secureRandomHex(8) + ".png";
+    insert(name, png);
+    return name;
+}
+
+std::string Pictures::addAvatar(const Picture& picture) {
+    std::string avatar = rt::secureRandomHex(8);
+    for (const PictureSize size : AVATAR_SIZES) {
+        insert(avatarPicture(avatar, size), picture.thumbnail(size).toPng());
+    }
+    return avatar;
+}
+
+std::optional<rt::Bytes> Pictures::find(std::string_view name) {
+    const rt::Value row = database_.queryRow("SELECT png FROM pictures WHERE name = ?", {name});
+    if (row.isUndefined()) return std::nullopt;
+    return row["png"].bytes();
+}
+
+void Pictures::insert(const std::string& name, const rt::Bytes& png) {
+    database_.query("INSERT INTO pictures VALUES (?, ?)", {name, png});
+}
+
+}  // namespace portal

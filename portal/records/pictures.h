@@ -1,0 +1,25 @@
+#pragma once
+
+#include "portal/picture.h"
+#include "portal/records/database.h"
+
+namespace portal {
+
+/// Uploaded pictures. Each has a new name, since clients keep pictures by their address.
+class Pictures {
+public:
+    explicit Pictures(Database& database) : database_(database) {}
+
+    /// Keeps the file as it is and gives its name.
+    std::string add(const rt::Bytes& png);
+    /// Keeps a thumbnail of every avatar size and gives the avatar's name.
+    std::string addAvatar(const Picture& picture);
+    std::optional<rt::Bytes> find(std::string_view name);
+
+private:
+    void insert(const std::string& name, const rt::Bytes& png);
+
+    Database& database_;
+};
+
+}  // namespace portal
