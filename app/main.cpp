@@ -3,9 +3,10 @@
 #include "embedded/icon.h"
 #include "game/start.h"
 #include "host/desktop/desktop_host.h"
-#include "host/native/files.h"
+#include "host/desktop/folders.h"
 #include "host/native/native_codecs.h"
-#include "runtime/data/error.h"
+#include "host/native/settings_file.h"
+#include "portal/local_portal.h"
 #include "runtime/data/settings.h"
 
 namespace {
@@ -19,17 +20,21 @@ A spot-the-difference game.
   --version        show the version
 )";
 
-void applySettings(const std::string& path) {
-    const auto content = host::readFile(path);
+/// Without a portal the game is still a game, so a failure here is only reported.
+std::unique_ptr<portal::LocalPortal> startLocalPortal() {
+    if (!rt::settings().gateway.empty()) return nullptr;
     try {
-        if (!content) throw rt::Error("the file cannot be read");
-        rt::settings().apply(rt::asText(*content));
-    } catch (const rt::Error& error) {
-        throw rt::Error(path + ": " + error.what());
+        auto portal = std::make_unique<portal::LocalPortal>(portal::Options{host::dataFolder() / "portal"});
+        portal->redirect(rt::settings());
+        return portal;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "fernquill: playing without leader boards and medals: %s\n", error.what());
+        return nullptr;
     }
 }
 
 void play() {
+    const auto portal = startLocalPortal();
     host::DesktopHost desktop(embedded::icon());
     game::start();
     desktop.run();
@@ -50,7 +55,7 @@ int run(const std::vector<std::string>& words) {
             std::fputs(USAGE, stderr);
             return 2;
         }
-        applySettings(*word);
+        host::applySettingsFile(*word);
     }
     play();
     return 0;

@@ -9,7 +9,8 @@
 
 namespace {
 
-constexpr const char* USAGE = R"(usage: fernquill-portal --data FOLDER [--port N] [--settings FILE] [--static FOLDER]
+constexpr const char* USAGE =
+    R"(usage: fernquill-portal --data FOLDER [--port N] [--settings FILE] [--static FOLDER]
 
 A portal for Fernquill that serves this machine only. It prints its address and runs until it is interrupted.
 Its gateway is at "/gateway".

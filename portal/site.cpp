@@ -15,7 +15,8 @@ namespace {
 
 Response gateway(const Site& site, const Request& request) {
     try {
-        const rt::Bytes replies = answerCalls(rt::asBytes(request.body), request.origin, site.settings, site.records);
+        const rt::Bytes replies =
+            answerCalls(rt::asBytes(request.body), request.origin, site.settings, site.records);
         return {Response::OK, std::string(rt::REMOTING_CONTENT_TYPE), std::string(rt::asText(replies))};
     } catch (const rt::Error& error) {
         return {Response::BAD_REQUEST, "text/plain", error.what()};
@@ -24,7 +25,9 @@ Response gateway(const Site& site, const Request& request) {
 
 Response file(const Site& site, const Request& request, const std::string& name) {
     const auto found = [&](rt::ByteView content) {
-        const char* type = name.ends_with(".css") ? "text/css" : name.ends_with(".ttf") ? "font/ttf" : "image/png";
+        const char* type = name.ends_with(".css")   ? "text/css"
+                           : name.ends_with(".ttf") ? "font/ttf"
+                                                    : "image/png";
         return Response{Response::OK, type, std::string(rt::asText(content))};
     };
     if (catalog().files.contains(name)) return found(catalog().files.at(name));
@@ -37,7 +40,8 @@ Response link(const Site& site, const Request& request) {
     const auto is = [&](const std::string& id) { return request.path.ends_with("/" + id + "/"); };
     if (is("portal-login")) return signInPage(request, SignInPurpose::SignIn, site.records);
     if (is("portal-registration")) return signInPage(request, SignInPurpose::Join, site.records);
-    if (is("portal-forgot_password")) return signInPage(request, SignInPurpose::ForgottenPassword, site.records);
+    if (is("portal-forgot_password"))
+        return signInPage(request, SignInPurpose::ForgottenPassword, site.records);
     return homePage(request, site.settings.sessionHashSuffix, site.records);
 }
 

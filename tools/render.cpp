@@ -6,6 +6,7 @@
 #include "host/headless/headless_host.h"
 #include "host/native/files.h"
 #include "runtime/data/error.h"
+#include "runtime/data/text.h"
 #include "runtime/display/bitmap.h"
 #include "runtime/media/library.h"
 
@@ -20,6 +21,7 @@ The folders (or single files) together are the library.
   --frame N|LABEL    the symbol's frame (1)
   --background RGB   six hexadecimal digits (transparent)
   --stage            show the stage's area instead of the symbol's bounds
+  --area X,Y,W,H     show that area instead of the symbol's bounds
   --check            load and draw every symbol, and report those that fail
 )";
 
@@ -27,7 +29,7 @@ struct Options {
     double scale = 2;
     std::string frame = "1";
     rt::Color background{0, 0};
-    bool stage = false;
+    std::optional<rt::Rect> area{};
     bool check = false;
     std::vector<std::string> operands;
 };
@@ -48,7 +50,11 @@ Options parseOptions(const std::vector<std::string>& words) {
             options.background = {
                 static_cast<std::uint32_t>(rt::Value("0x" + digits.substr(digits.starts_with('#'))).toInt())};
         } else if (*word == "--stage") {
-            options.stage = true;
+            options.area = {0, 0, rt::Stage::DESIGN_WIDTH, rt::Stage::DESIGN_HEIGHT};
+        } else if (*word == "--area") {
+            const rt::Value sides = rt::split(value(), ",");
+            options.area = {sides[0].toNumber(), sides[1].toNumber(), sides[2].toNumber(),
+                            sides[3].toNumber()};
         } else if (*word == "--check") {
             options.check = true;
         } else if (word->starts_with("--")) {
@@ -91,9 +97,8 @@ rt::BitmapData draw(host::HeadlessHost& headless, rt::Library& library, const st
     // Pictures are decoded on a later turn.
     headless.advance(0);
 
-    const rt::Rect stage{0, 0, rt::Stage::DESIGN_WIDTH, rt::Stage::DESIGN_HEIGHT};
     const rt::Matrix zoom = rt::Matrix::scaling(options.scale, options.scale);
-    const rt::Rect area = zoom.map(options.stage ? stage : symbol->localBounds().inflated(2)).roundedOut();
+    const rt::Rect area = zoom.map(options.area.value_or(symbol->localBounds().inflated(2))).roundedOut();
     if (!rt::BitmapData::fits(area.width, area.height))
         throw rt::Error(className + " does not fit a picture");
     rt::BitmapData picture(static_cast<int>(area.width), static_cast<int>(area.height), options.background);

@@ -78,26 +78,31 @@ rt::Value submitScore(const Call& call) {
 
 rt::Value getScore(const Call& call) {
     call.verify({call["session"]});
-    const Board& shown = call.text("board").empty() ? catalog().boards.front() : requireBoard(call.text("board"));
+    const Board& shown =
+        call.text("board").empty() ? catalog().boards.front() : requireBoard(call.text("board"));
     const std::string filter = call["filter"].textOr("filter_top");
     const auto player = call.player();
 
     rt::List boards;
     for (const Board& board : catalog().boards) {
-        boards.emplace_back(rt::Map{{"id", board.id}, {"name", board.name}, {"default", &board == &shown ? 1 : 0}});
+        boards.emplace_back(
+            rt::Map{{"id", board.id}, {"name", board.name}, {"default", &board == &shown ? 1 : 0}});
     }
     rt::List rows;
     rt::Value ownRow = nullptr;
     if (player || filter != "filter_my_friends") {
         int place = 0;
-        for (const ScoreRow& row : filtered(call.records.scores.ranking(shown.id), filter, call.records.now)) {
+        for (const ScoreRow& row :
+             filtered(call.records.scores.ranking(shown.id), filter, call.records.now)) {
             if (++place <= call["amount"].toNumber()) rows.emplace_back(describe(call, row, place));
             if (player && row.player.id == player->id) ownRow = describe(call, row, place);
         }
     }
-    const rt::Map list{{"leader_board_sort", filter}, {"structure", boards}, {"score", rows}, {"my_score", ownRow}};
-    return rt::Map{
-        {"game_name", catalog().gameTitle}, {"server_time", call.records.now.count()}, {"leader_board", list}};
+    const rt::Map list{
+        {"leader_board_sort", filter}, {"structure", boards}, {"score", rows}, {"my_score", ownRow}};
+    return rt::Map{{"game_name", catalog().gameTitle},
+                   {"server_time", call.records.now.count()},
+                   {"leader_board", list}};
 }
 
 rt::Value getChallenge(const Call& call) {

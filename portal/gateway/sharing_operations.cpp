@@ -120,8 +120,9 @@ rt::Value getAvatar(const Call& call) {
 
 rt::Value sendGallery(const Call& call) {
     call.verify({call["session"]});
-    const SharedItem item{
-        .kind = std::string(SharedItem::GALLERY), .owner = call.requirePlayer().id, .picture = keepPicture(call)};
+    const SharedItem item{.kind = std::string(SharedItem::GALLERY),
+                          .owner = call.requirePlayer().id,
+                          .picture = keepPicture(call)};
     return rt::Map{{"url", publish(call, item)}};
 }
 

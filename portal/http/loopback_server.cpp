@@ -47,7 +47,8 @@ int screen(const httplib::Request& request) {
     return trusted ? Response::OK : Response::FORBIDDEN;
 }
 
-void respond(const LoopbackServer::Handler& handler, const httplib::Request& request, httplib::Response& out) {
+void respond(const LoopbackServer::Handler& handler, const httplib::Request& request,
+             httplib::Response& out) {
     Response response;
     try {
         response = handler({request.method == "POST", originOf(request), request.path, request.params,
@@ -115,8 +116,9 @@ LoopbackServer::LoopbackServer(int port, const std::filesystem::path& staticFold
         setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
     });
     // Portal links carry the session id in their query, so no other site may learn a page's address.
-    server.set_default_headers(
-        {{"Referrer-Policy", "same-origin"}, {"X-Content-Type-Options", "nosniff"}, {"Cache-Control", "no-cache"}});
+    server.set_default_headers({{"Referrer-Policy", "same-origin"},
+                                {"X-Content-Type-Options", "nosniff"},
+                                {"Cache-Control", "no-cache"}});
 
     server.set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
         const int status = screen(request);

@@ -35,23 +35,24 @@ std::string Layout::phrase(std::string_view name) const {
 
 Response Layout::page(std::string_view heading, const Html& content, int status) const {
     const std::string& title = catalog().gameTitle;
-    const Html head =
-        Html::voidElement("meta", {{"name", "viewport"}, {"content", "width=device-width, initial-scale=1"}}) +
-        Html::element("title", phrase(heading) + " · " + title) +
-        Html::voidElement("link", {{"rel", "stylesheet"}, {"href", filePath("portal.css")}}) +
-        Html::voidElement("link", {{"rel", "icon"}, {"href", filePath(EMBLEM)}});
+    const Html head = Html::voidElement("meta", {{"name", "viewport"},
+                                                 {"content", "width=device-width, initial-scale=1"}}) +
+                      Html::element("title", phrase(heading) + " · " + title) +
+                      Html::voidElement("link", {{"rel", "stylesheet"}, {"href", filePath("portal.css")}}) +
+                      Html::voidElement("link", {{"rel", "icon"}, {"href", filePath(EMBLEM)}});
     const Html body =
         Html::element("header", icon(EMBLEM, 96) + title + Html::element("small", phrase("portal"))) +
         Html::element("main", Html::element("h1", phrase(heading)) + content) +
         Html::element("footer", phrase("footer"));
-    const Html page =
-        Html::element("html", {{"lang", languageTag_}}, Html::element("head", head) + Html::element("body", body));
+    const Html page = Html::element("html", {{"lang", languageTag_}},
+                                    Html::element("head", head) + Html::element("body", body));
     return {status, "text/html; charset=utf-8", "<!DOCTYPE html>" + page.markup()};
 }
 
 Html icon(std::string_view picture, int size) {
     const std::string side = std::to_string(size);
-    return Html::voidElement("img", {{"src", filePath(picture)}, {"alt", ""}, {"width", side}, {"height", side}});
+    return Html::voidElement("img",
+                             {{"src", filePath(picture)}, {"alt", ""}, {"width", side}, {"height", side}});
 }
 
 }  // namespace portal

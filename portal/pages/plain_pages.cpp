@@ -39,9 +39,11 @@ Html medalCards(const Layout& layout, const std::optional<Account>& player, Meda
     const auto won = player ? medals.wonBy(*player) : std::set<std::string>();
     Html cards;
     for (const Medal& medal : catalog().medals) {
-        const Html words = layout.translate(medal.name) + Html::element("small", layout.translate(medal.description));
-        cards += Html::element("div", {{"class", player && !won.contains(medal.id) ? "medal locked" : "medal"}},
-                               icon(medal.picture, 64) + Html::element("span", words));
+        const Html words =
+            layout.translate(medal.name) + Html::element("small", layout.translate(medal.description));
+        cards +=
+            Html::element("div", {{"class", player && !won.contains(medal.id) ? "medal locked" : "medal"}},
+                          icon(medal.picture, 64) + Html::element("span", words));
     }
     return Html::element("div", {{"class", "cards"}}, cards);
 }
@@ -52,7 +54,8 @@ Response homePage(const Request& request, std::string_view sessionHashSuffix, Re
     const Layout layout(request);
     Transaction transaction(records);
     const std::string session = request.parameter("session");
-    const bool hashFits = request.parameter("session_hash") == rt::md5Hex(session + std::string(sessionHashSuffix));
+    const bool hashFits =
+        request.parameter("session_hash") == rt::md5Hex(session + std::string(sessionHashSuffix));
     const auto player = hashFits ? transaction.accounts.findBySession(session) : std::nullopt;
 
     Html content = boardCards(layout, transaction.scores) + Html::element("h2", layout.phrase("medals"));
@@ -70,12 +73,14 @@ Response sharedItemPage(const Request& request, std::string_view id, bool serves
     if (item->owner) content += playerLine(transaction.accounts.get(*item->owner));
     if (item->picture) {
         content += Html::voidElement(
-            "img", {{"class", "picture"}, {"src", filePath(*item->picture)}, {"alt", layout.phrase(item->kind)}});
+            "img",
+            {{"class", "picture"}, {"src", filePath(*item->picture)}, {"alt", layout.phrase(item->kind)}});
     }
     if (!item->title.empty()) content += Html::element("p", item->title);
     if (servesGame && !item->data.empty()) {
         const std::string address = "/?" + item->kind + "=" + item->id;
-        content += Html::element("p", Html::element("a", {{"class", "button"}, {"href", address}}, layout.phrase("play")));
+        content += Html::element(
+            "p", Html::element("a", {{"class", "button"}, {"href", address}}, layout.phrase("play")));
     }
     return layout.page(item->kind, content);
 }

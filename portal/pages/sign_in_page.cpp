@@ -38,7 +38,9 @@ public:
     }
 
     Response show() const { return page({}, Response::OK); }
-    Response showWithNote(std::string_view phrase) const { return page(paragraph("note", phrase), Response::OK); }
+    Response showWithNote(std::string_view phrase) const {
+        return page(paragraph("note", phrase), Response::OK);
+    }
 
     Response submit(Records& records) const {
         Transaction transaction(records);
@@ -74,21 +76,30 @@ private:
     }
 
     Response page(const Html& notice, int status) const {
-        Html form = field("nickname", {{"name", "nickname"}, {"value", nickname_}, {"autocomplete", "username"},
-                                       {"required", ""}, {"autofocus", ""}});
-        form += field("password", {{"name", "password"}, {"type", "password"}, {"required", ""},
+        Html form = field("nickname", {{"name", "nickname"},
+                                       {"value", nickname_},
+                                       {"autocomplete", "username"},
+                                       {"required", ""},
+                                       {"autofocus", ""}});
+        form += field("password", {{"name", "password"},
+                                   {"type", "password"},
+                                   {"required", ""},
                                    {"autocomplete", joining_ ? "new-password" : "current-password"}});
         if (joining_) {
-            form += field("country", {{"name", "country"}, {"value", country_}, {"maxlength", "2"},
-                                      {"autocomplete", "country"}, {"placeholder", "GB, ES, UA…"}});
+            form += field("country", {{"name", "country"},
+                                      {"value", country_},
+                                      {"maxlength", "2"},
+                                      {"autocomplete", "country"},
+                                      {"placeholder", "GB, ES, UA…"}});
         }
         form += Html::element("button", layout_.phrase(joining_ ? "create" : "sign_in"));
         const Html otherForm =
             Html::element("a", {{"href", address(!joining_)}}, layout_.phrase(joining_ ? "sign_in" : "join"));
-        return layout_.page(joining_ ? "join" : "sign_in",
-                            notice + Html::element("form", {{"method", "post"}, {"action", address(joining_)}}, form) +
-                                otherForm,
-                            status);
+        return layout_.page(
+            joining_ ? "join" : "sign_in",
+            notice + Html::element("form", {{"method", "post"}, {"action", address(joining_)}}, form) +
+                otherForm,
+            status);
     }
 
     Response refuse(std::string_view phrase) const {

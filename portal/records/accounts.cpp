@@ -31,7 +31,8 @@ std::string digestOf(std::string_view secret) {
 }  // namespace
 
 Account Account::fromRow(const rt::Value& row) {
-    return {row["id"].toInt(), row["nickname"].toString(), row["country"].toString(), row["avatar"].toString()};
+    return {row["id"].toInt(), row["nickname"].toString(), row["country"].toString(),
+            row["avatar"].toString()};
 }
 
 Accounts::Accounts(Database& database) : database_(database) {
@@ -90,9 +91,9 @@ void Accounts::bindLoginHash(std::string_view hash, const Account& account, Time
 }
 
 std::optional<Account> Accounts::redeemLoginHash(std::string_view hash, Time now) {
-    const rt::Value row = database_.queryRow(
-        "DELETE FROM login_hashes WHERE digest = ? AND expires > ? RETURNING account",
-        {digestOf(hash), now.count()});
+    const rt::Value row =
+        database_.queryRow("DELETE FROM login_hashes WHERE digest = ? AND expires > ? RETURNING account",
+                           {digestOf(hash), now.count()});
     return findWhere("id = ?", {row["account"]});
 }
 

@@ -16,9 +16,9 @@ std::set<std::string> Medals::wonBy(const Account& player) {
 
 std::vector<Award> Medals::wonByOthers(const Account& player, int limit) {
     std::vector<Award> awards;
-    for (const rt::Value& row : database_.query(
-             "SELECT * FROM medals JOIN accounts ON id = account WHERE id != ? ORDER BY medals.rowid DESC LIMIT ?",
-             {player.id, limit})) {
+    for (const rt::Value& row : database_.query("SELECT * FROM medals JOIN accounts ON id = account WHERE id "
+                                                "!= ? ORDER BY medals.rowid DESC LIMIT ?",
+                                                {player.id, limit})) {
         awards.push_back({Account::fromRow(row), row["medal"].toString()});
     }
     return awards;

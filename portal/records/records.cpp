@@ -10,7 +10,8 @@ Records::Records(const std::filesystem::path& file, Clock clock) : database_(fil
     Transaction setUp(*this);
     database_.runScript(std::string(rt::asText(embedded::portal_schema())));
     const auto addKey = [this](const std::string& subject) {
-        database_.query("INSERT OR IGNORE INTO submit_keys VALUES (?, ?)", {subject, rt::secureRandomHex(16)});
+        database_.query("INSERT OR IGNORE INTO submit_keys VALUES (?, ?)",
+                        {subject, rt::secureRandomHex(16)});
     };
     for (const Board& board : catalog().boards) addKey(board.id);
     for (const Medal& medal : catalog().medals) addKey(medal.id);

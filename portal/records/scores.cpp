@@ -14,9 +14,9 @@ void Scores::submit(const std::string& board, const Account& player, double scor
 
 std::vector<ScoreRow> Scores::ranking(const std::string& board) {
     std::vector<ScoreRow> rows;
-    for (const rt::Value& row : database_.query(
-             "SELECT * FROM scores JOIN accounts ON id = account WHERE board = ? ORDER BY score DESC, time, id",
-             {board})) {
+    for (const rt::Value& row : database_.query("SELECT * FROM scores JOIN accounts ON id = account WHERE "
+                                                "board = ? ORDER BY score DESC, time, id",
+                                                {board})) {
         rows.push_back({Account::fromRow(row), row["score"].toNumber(),
                         Time(static_cast<Time::rep>(row["time"].toNumber()))});
     }

@@ -23,8 +23,9 @@ void SharedItems::rate(const SharedItem& level, const Account& player, double ra
 }
 
 void SharedItems::recordMessage(const FriendMessage& message) {
-    database_.query("INSERT INTO messages VALUES (?, ?, ?, ?, ?)",
-                    {message.address, message.senderName, message.senderEmail, message.recipients, message.text});
+    database_.query(
+        "INSERT INTO messages VALUES (?, ?, ?, ?, ?)",
+        {message.address, message.senderName, message.senderEmail, message.recipients, message.text});
 }
 
 }  // namespace portal

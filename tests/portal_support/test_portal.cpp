@@ -74,8 +74,9 @@ bool TestPortal::join(const std::string& link, const std::string& nickname) {
     const auto page = browser.Get(link.substr(address().size()));
     const auto forms = rt::split(page ? page->body : "", "action=\"");
     if (forms.size() != 2) return false;
-    const auto answer = browser.Post(rt::split(forms[1], "\"")[0], {{"Origin", address()}},
-                                     httplib::Params{{"nickname", nickname}, {"password", std::string(PASSWORD)}});
+    const auto answer =
+        browser.Post(rt::split(forms[1], "\"")[0], {{"Origin", address()}},
+                     httplib::Params{{"nickname", nickname}, {"password", std::string(PASSWORD)}});
     return answer && answer->status == 200;
 }
 

@@ -4,6 +4,7 @@
 
 #include "host/headless/scripted_http.h"
 #include "portal/local_portal.h"
+#include "runtime/data/value.h"
 
 namespace support {
 
