@@ -1,0 +1,81 @@
+#include "runtime/data/digest.h"
+#include "tests/framework/fixture_app.h"
+
+using namespace framework;
+using namespace support;
+using namespace testing;
+
+namespace {
+
+class Variables : public FixtureApp {
+protected:
+    std::string digest(const std::string& text) { return rt::md5Hex(text + headless.facts().serverString); }
+
+    /// What a browser saves for "coins" when `checked` is its value.
+    std::string browserEntry(const std::string& value, const std::string& checked) {
+        return VerimondFrameworkVariable::cryptObj(
+            rt::Map{{digest("valuecoins"), value}, {digest("hashcoins"), digest(checked)}});
+    }
+    static rt::Store& store() { return rt::Store::open("fixture"); }
+};
+
+TEST_F(Variables, AnEditedBrowserEntryResetsAndIsOverwritten) {
+    headless.playBrowser();
+    const std::string key = digest("so_value_namecoins");
+    const std::pair<std::string, const char*> cases[] = {
+        {browserEntry("77", "77"), "77"}, {browserEntry("999", "77"), "5"}, {"scribble", "5"}};
+    for (const auto& [entry, restored] : cases) {
+        runThenRestart([&, entry = entry, restored = restored] {
+            store().set(key, entry);
+            boot();
+            EXPECT_EQ(variable("coins").value(), restored);
+            EXPECT_EQ(store().get(key), browserEntry(restored, restored));
+        });
+    }
+}
+
+TEST_F(Variables, OnlyNumbersCalculateAndRefreshForgetsEverything) {
+    store().set("so_value_namegone", 1);
+    boot();
+    variable("mode").add(1);
+    variable("count").sub(2);
+    variable("coins").mult(3);
+    variable("coins").div(2);
+    EXPECT_EQ(variable("mode").value(), "easy");
+    EXPECT_EQ(variable("count").value(), -2);
+    EXPECT_EQ(store().get("so_value_namecoins"), 7.5);
+
+    VerimondFramework::variables()->refresh();
+    EXPECT_EQ(store().get("so_value_namecoins"), "5");
+    EXPECT_TRUE(store().get("so_value_namegone").isUndefined());
+}
+
+TEST_F(Variables, AFailedSaveWarnsAndKeepsTheValue) {
+    boot();
+    headless.storage().refuseWrites = true;
+    variable("coins").setValue(6);
+    EXPECT_EQ(variable("coins").value(), 6);
+    EXPECT_THAT(takeComplaints(), Contains(StartsWith("WARNING >>>Variable 'coins'")));
+}
+
+TEST_F(Variables, ABindingRunsOnRealChangesWhileItsScreenShows) {
+    const auto on = [](const char* sense, const Command& action) {
+        return tag("value", tag("sense", sense) + actions({action}));
+    };
+    const std::string values = on("1", {"note", "one"}) + on("7", {"set_variable", "count", "8"}) +
+                               on("8", {"set_variable", "count", "7"});
+    addScreen("bound", "", tag("variables", tag("variable", tag("name", "count") + tag("values", values))));
+    boot();
+    show("bound");
+    for (const rt::Value& value : rt::List{1, "1", 2, "01", 2, "1"}) variable("count").setValue(value);
+    EXPECT_THAT(takeNotes(), ElementsAre("one", "one"));
+
+    variable("count").setValue(7);
+    EXPECT_THAT(takeComplaints(), ElementsAre(HasSubstr("without end")));
+
+    show("menu");
+    variable("count").setValue(1);
+    EXPECT_THAT(takeNotes(), Not(Contains("one")));
+}
+
+}  // namespace
