@@ -1,6 +1,7 @@
 #include <cstdio>
 
 #include "embedded/icon.h"
+#include "engine/register.h"
 #include "game/start.h"
 #include "host/desktop/desktop_host.h"
 #include "host/desktop/folders.h"
@@ -36,6 +37,7 @@ std::unique_ptr<portal::LocalPortal> startLocalPortal() {
 void play() {
     const auto portal = startLocalPortal();
     host::DesktopHost desktop(embedded::icon());
+    engine::registerEngine();
     game::start();
     desktop.run();
 }

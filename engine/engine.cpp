@@ -13,7 +13,9 @@
 #include "engine/events/bus.h"
 #include "engine/modules/fetch_modules.h"
 #include "engine/modules/module_game_info.h"
+#include "engine/modules/module_main_background.h"
 #include "engine/modules/module_portal_communicator.h"
+#include "engine/modules/module_top_panel.h"
 #include "engine/remoting/user_gateway.h"
 #include "runtime/display/context_menu.h"
 
@@ -111,7 +113,7 @@ void Engine::iniEvents() {
     });
 }
 
-void Engine::iniScreenParams([[maybe_unused]] bool showLoader) {
+void Engine::iniScreenParams(bool showLoader) {
     if (modal_) return;
     modal_ = true;
     announceModal(true);
@@ -119,6 +121,7 @@ void Engine::iniScreenParams([[maybe_unused]] bool showLoader) {
     rt::Stage& stage = EngineGlobal::stage();
     savedScreen_ = {stage.align(), stage.scaleMode(), stage.displayState()};
     ScreenParams().applyTo(stage);
+    EngineGlobal::module_main_background().activate({showLoader});
 }
 
 void Engine::restoreScreenParams() {
@@ -126,6 +129,7 @@ void Engine::restoreScreenParams() {
     lastArguments_.reset();
     modal_ = false;
     scoreHoldsModal_ = false;
+    EngineGlobal::module_main_background().clearModule();
     announceModal(false);
     savedScreen_.applyTo(EngineGlobal::stage());
 }
@@ -164,6 +168,12 @@ void Engine::handlerLoginClose() {
 
 void Engine::iniAfterPreloading() {
     EngineGlobal::module_portal_communicator().activate();
+    EngineGlobal::module_top_panel().activate();
+    const ModuleGameInfo& game = EngineGlobal::module_game_info();
+    if (!game.top_panel()) return;
+    EngineGlobal::module_top_panel().iniPanel(game.top_panel_profile(), game.top_panel_music(),
+                                              game.top_panel_sound(), game.top_panel_language(),
+                                              game.top_panel_pause(), game.top_panel_full_screen());
 }
 
 void Engine::handlerUserIsLogined(const rt::Value& reply) {

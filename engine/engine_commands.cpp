@@ -15,14 +15,18 @@
 #include "engine/events/engine_actions.h"
 #include "engine/gallery/gallery_manager.h"
 #include "engine/modules/fetch_modules.h"
+#include "engine/modules/module_achivments.h"
 #include "engine/modules/module_context_menu.h"
 #include "engine/modules/module_external_ads.h"
 #include "engine/modules/module_external_api.h"
 #include "engine/modules/module_game_info.h"
 #include "engine/modules/module_login.h"
+#include "engine/modules/module_pause.h"
 #include "engine/modules/module_portal_communicator.h"
+#include "engine/modules/module_preloader.h"
 #include "engine/modules/module_site_list.h"
 #include "engine/modules/module_submit_score.h"
+#include "engine/modules/module_top_panel.h"
 #include "engine/modules/module_view_score.h"
 #include "engine/picture_output.h"
 #include "engine/skins/skin_manager.h"
@@ -160,7 +164,17 @@ void Engine::addServiceCommands() {
         const std::string id = command[1].toString();
         const std::string name = command[2].toString();
         const double value = command[3].toNumber();
+        EngineGlobal::module_achivments().takeAchivment(id, name, value);
         EngineGlobal::module_external_api().unlock_achivment(id, name, value);
+    });
+    addCommand(Actions::GET_MEDALS, [this](const Command& command) {
+        track(command);
+        return EngineGlobal::module_achivments().getAchivmentsList();
+    });
+    addCommand(Actions::INI_TOP_PANEL, [](const Command& command) {
+        // The command has sound before music; the panel has them the other way round.
+        const auto flag = [&command](std::size_t position) { return command[position].toBoolean(); };
+        EngineGlobal::module_top_panel().iniPanel(flag(1), flag(3), flag(2), flag(4), flag(5), flag(6));
     });
     addCommand(Actions::INI_EXTERNAL_DISPLAY_OBJECT, [](const Command& command) {
         EngineGlobal::module_external_api().setExternalDisplayObject(
@@ -170,6 +184,8 @@ void Engine::addServiceCommands() {
 }
 
 void Engine::addDialogCommands() {
+    addCommand(Actions::PAUSE,
+               [this](const Command& command) { openDialog(command, EngineGlobal::module_pause(), {}); });
     addCommand(EngineActions::LOGIN, [this](const Command& command) { openLogin(command); });
 
     addCommand(Actions::VIEW_SCORE, [this](const Command& command) {
@@ -195,6 +211,7 @@ void Engine::start(const Command& command) {
     EngineGlobal::module_get_avatar().activate();
     EngineGlobal::module_get_level().activate();
     EngineGlobal::module_get_challenge().activate();
+    EngineGlobal::module_achivments().activate();
     EngineGlobal::skin_manager().activate();
     EngineGlobal::gallery_manager().activate();
 
@@ -203,6 +220,7 @@ void Engine::start(const Command& command) {
     EngineGlobalTrace.ini(&EngineGlobal::stage(), "VerimondEngine");
 
     iniScreenParams(true);
+    EngineGlobal::module_preloader().activate({command[6].toBoolean(), command[7].toBoolean()});
     lastArguments_ = command.list();
     track(command);
 }

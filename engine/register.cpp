@@ -2,12 +2,21 @@
 
 #include "engine/engine.h"
 #include "engine/engine_global.h"
+#include "engine/forms/form_achivments.h"
 #include "engine/forms/form_alert.h"
+#include "engine/forms/form_challenge.h"
 #include "engine/forms/form_login.h"
+#include "engine/forms/form_pause.h"
+#include "engine/forms/form_preloader.h"
 #include "engine/forms/form_submit_score.h"
+#include "engine/forms/form_top_panel.h"
 #include "engine/forms/form_view_score.h"
+#include "engine/modules/module_achivments.h"
 #include "engine/modules/module_login.h"
+#include "engine/modules/module_pause.h"
+#include "engine/modules/module_preloader.h"
 #include "engine/modules/module_submit_score.h"
+#include "engine/modules/module_top_panel.h"
 #include "engine/modules/module_view_score.h"
 #include "engine/modules/outside/advert_packages.h"
 #include "engine/modules/prototype_module.h"
@@ -23,16 +32,25 @@ void registerPlain(std::string_view className) {
 }
 
 void registerForms() {
+    registerForm<FormAchivments>("FormAchivments");
     registerForm<FormAlert>("FormAlert");
+    registerForm<FormChallenge>("FormChallenge");
     registerForm<FormLogin>("FormLogin");
     registerForm<FormLoginWaitingRequest>("FormLoginWaitingRequest");
+    registerForm<FormPause>("FormPause");
+    registerForm<FormPreloader>("FormPreloader");
     registerForm<FormSubmitScore>("FormSubmitScore");
+    registerForm<FormTopPanel>("FormTopPanel");
     registerForm<FormViewScore>("FormViewScore");
 }
 
 void registerModules() {
+    registerModule("module_achivments", &EngineGlobal::module_achivments);
     registerModule("module_login", &EngineGlobal::module_login);
+    registerModule("module_pause", &EngineGlobal::module_pause);
+    registerModule("module_preloader", &EngineGlobal::module_preloader);
     registerModule("module_submit_score", &EngineGlobal::module_submit_score);
+    registerModule("module_top_panel", &EngineGlobal::module_top_panel);
     registerModule("module_view_score", &EngineGlobal::module_view_score);
 }
 
