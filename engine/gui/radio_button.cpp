@@ -13,7 +13,7 @@ namespace {
 constexpr int CLOSING_FRAME = 1;
 constexpr int JOINING_FRAME = 2;
 /// Labels may come from the server; a longer one is cut short.
-constexpr double WIDEST_LABEL = 170;
+constexpr double WIDEST_LABEL = 130;
 
 }  // namespace
 

@@ -13,7 +13,7 @@ std::shared_ptr<RadioGroup> RadioGroup::create(rt::Sprite& host, const rt::Rect&
     return group;
 }
 
-RadioGroup::RadioGroup(const rt::Rect& area, const Layout& layout) : width_(area.width), layout_(layout) {
+RadioGroup::RadioGroup(const rt::Rect& area, const Layout& layout) : area_(area), layout_(layout) {
     setPosition(area.x, area.y);
     events_ += addEventListener(rt::Event::REMOVED_FROM_STAGE, [this] {
         events_.clear();
@@ -43,10 +43,12 @@ rt::Subscription RadioGroup::onSelect(std::function<void(const rt::Value&)> hand
 void RadioGroup::resize() {
     double needed = -layout_.gap;
     for (const auto& button : buttons_) needed += rt::roundHalfUp(button->width() + layout_.gap);
-    setScale(needed > width_ ? width_ / needed : 1);
+    const double scale = needed > area_.width ? area_.width / needed : 1;
+    setScale(scale);
+    setY(area_.y + area_.height * (1 - scale));
 
     const bool fromLeft = layout_.align == ALIGN_LEFT;
-    double edge = fromLeft ? 0 : std::max(width_, needed);
+    double edge = fromLeft ? 0 : std::max(area_.width, needed);
     for (const auto& button : buttons_) {
         const double step = rt::roundHalfUp(button->width() + layout_.gap);
         button->setX(fromLeft ? edge : rt::roundHalfUp(edge - button->width()));

@@ -26,7 +26,8 @@ public:
         double textInset = RadioButton::DEFAULT_TEXT_INSET;
     };
 
-    /// Puts a new group on top of the host. Buttons that would overflow the area's width shrink together.
+    /// Puts a new group on top of the host. Buttons that would overflow the area's width shrink together,
+    /// towards its bottom edge.
     static std::shared_ptr<RadioGroup> create(rt::Sprite& host, const rt::Rect& area, const Layout& layout);
 
     RadioGroup(const rt::Rect& area, const Layout& layout);
@@ -37,7 +38,7 @@ public:
     void resize();
 
 private:
-    const double width_;
+    const rt::Rect area_;
     const Layout layout_;
     std::vector<std::unique_ptr<RadioButton>> buttons_;
     rt::Subscriptions events_;
