@@ -77,7 +77,7 @@ rt::Value sendLevel(const Call& call) {
     level.title = rt::trim(call.json("fields")["level_name"].textOr());
     if (!isLine(level.title)) throw Refusal{code::FIELDS_ERROR, {"level_name"}};
     level.data = requireData(call, "level");
-    if (!call["picture"].isNullish()) level.picture = keepPicture(call);
+    if (!call["picture"].bytes().empty()) level.picture = keepPicture(call);
     return rt::Map{{"level_url", publish(call, level)}};
 }
 

@@ -1,0 +1,118 @@
+#include "host/native/files.h"
+#include "portal/catalog.h"
+#include "runtime/data/text.h"
+#include "tests/portal/portal_test.h"
+
+using namespace support;
+using namespace testing;
+
+namespace {
+
+class PagesTest : public PortalTest {
+protected:
+    /// The page that answers; empty when the post is turned away unread.
+    std::string post(const std::string& path, const httplib::Params& form, const httplib::Headers& headers) {
+        const auto answer = client.Post(path + "?hash=" + LOGIN_HASH, headers, form);
+        return answer ? answer->body : "";
+    }
+    std::string post(const std::string& path, const httplib::Params& form) {
+        return post(path, form, {{"Origin", portal.address()}});
+    }
+
+    rt::Value poll() {
+        return ask(sign("User.getUserProfileByHash", {"oxtavel", LOGIN_HASH, GAME_INFO}, "oxtavel" + LOGIN_HASH));
+    }
+};
+
+TEST_F(PagesTest, EachAddressLeadsToItsPage) {
+    const std::tuple<std::string, int, std::string> cases[] = {
+        {"/go/fernquill/null/portal-login/?hash=" + LOGIN_HASH, 200, "action=\"/sign-in?hash=" + LOGIN_HASH},
+        {"/go/fernquill/a%2Fb/portal-registration/", 200, "action=\"/join"},
+        {"/go/fernquill/null/portal-forgot_password/", 200, "sends no mail"},
+        {"/go/fernquill/portal-login/game-score-" + BOARD + "/", 200, "Leader boards"},
+        {"/", 200, "Golden Quill"},
+        {"/share?destination=menu&url=http%3A%2F%2Fa.example%2F1", 200, "http://a.example/1"},
+        {"/shared/" + portal.addLevel("Ann", "text"), 200, "A level"},
+        {"/files/portal.css", 200, "Comfortaa"},
+        {"/shared/none", 404, "no such page"},
+        {"/files/../portal.sqlite", 404, "no such page"},
+    };
+    for (const auto& [path, status, text] : cases) {
+        const httplib::Response page = fetch(path);
+        EXPECT_EQ(page.status, status) << path;
+        EXPECT_THAT(page.body, HasSubstr(text)) << path;
+    }
+}
+
+TEST_F(PagesTest, PagesSpeakTheBrowsersLanguage) {
+    EXPECT_THAT(fetch("/", {{"Accept-Language", "de-DE, ru;q=0.8, en;q=0.5"}}).body, HasSubstr("Медали"));
+    for (const auto& [name, texts] : portal::catalog().phrases) EXPECT_EQ(texts.size(), 4u) << name;
+}
+
+TEST_F(PagesTest, TheFormExplainsEachRefusalAndBindsTheHashOnlyOnSuccess) {
+    portal.addAccount("Ann");
+    const std::tuple<const char*, std::string, const char*, const char*, const char*> cases[] = {
+        {"/join", "B", "secret", "", "2 to 20"},
+        {"/join", std::string(21, 'b'), "secret", "", "2 to 20"},
+        {"/join", "Bo\tb", "secret", "", "2 to 20"},
+        {"/join", " ANN ", "secret", "", "is taken"},
+        {"/join", "Bob", "short", "", "at least 6"},
+        {"/join", "Bob", "secret", "G8", "two letters"},
+        {"/sign-in", "Ann", "secret", "", "is wrong"},
+        {"/sign-in", "Bob", "secret", "", "is wrong"},
+    };
+    const rt::List before = everything();
+    for (const auto& [path, nickname, password, country, problem] : cases) {
+        EXPECT_THAT(post(path, {{"nickname", nickname}, {"password", password}, {"country", country}}),
+                    AllOf(HasSubstr(problem), HasSubstr(LOGIN_HASH), Not(HasSubstr(password))));
+    }
+    EXPECT_EQ(everything(), before);
+
+    post("/sign-in", {{"nickname", "ann"}, {"password", std::string(TestPortal::PASSWORD)}});
+    EXPECT_EQ(poll()["value"]["user_profile"]["nickname"], "Ann");
+}
+
+TEST_F(PagesTest, OtherSitesCanNeitherPostNorRead) {
+    const httplib::Params form{{"nickname", "Eve"}, {"password", "secret"}};
+    post("/join", form, {});
+    post("/join", form, {{"Origin", "null"}});
+    post("/join", form, {{"Origin", "http://127.0.0.1:1"}});
+    post("/join", form, {{"Origin", "http://evil.example"}, {"Host", "evil.example"}});
+    fetch("/join?nickname=Eve&password=secret");
+    EXPECT_THAT(portal.query("SELECT * FROM accounts"), IsEmpty());
+
+    for (const char* host : {"evil.example", "127.0.0.1.evil.example", "localhost/evil"}) {
+        EXPECT_EQ(fetch("/", {{"Host", host}}).status, 403) << host;
+    }
+    EXPECT_THAT(fetch("/join", {{"Host", "localhost:8640"}}).get_header_value("Content-Security-Policy"),
+                HasSubstr("frame-ancestors 'none'"));
+}
+
+TEST_F(PagesTest, WhatPlayersWriteIsEscaped) {
+    const std::string hostile = "\"><script>";
+    portal.addScore(hostile, BOARD, 1);
+    for (const std::string& page : {fetch("/").body, fetch("/shared/" + portal.addLevel(hostile, "text")).body,
+                                    fetch("/share?url=" + rt::percentEncode(hostile)).body,
+                                    post("/join", {{"nickname", hostile}, {"country", hostile}})}) {
+        EXPECT_THAT(page, AllOf(HasSubstr("&quot;&gt;&lt;script&gt;"), Not(HasSubstr("<script"))));
+    }
+}
+
+TEST_F(PagesTest, ALinkNamesItsPlayerOnlyWithTheRightSessionHash) {
+    const std::string session = portal.signIn("Annabel");
+    const std::string link = "/go/fernquill/x/profile/?session=" + session + "&session_hash=";
+    EXPECT_THAT(fetch(link + rt::md5Hex(session + rt::settings().sessionHashSuffix)).body, HasSubstr("Annabel"));
+    EXPECT_THAT(fetch(link + rt::md5Hex(session)).body, Not(HasSubstr("Annabel")));
+}
+
+TEST_F(PagesTest, NoSecretIsStoredInTheClear) {
+    const std::string session = portal.signIn("Bob");
+    post("/join", {{"nickname", "Annabel"}, {"password", "open sesame"}});
+    const std::string file(rt::asText(host::readFile(tempFolder() / "portal/portal.sqlite").value()));
+    EXPECT_TRUE(rt::contains(file, "Annabel"));
+    for (const std::string& secret : {session, LOGIN_HASH, std::string("open sesame")}) {
+        EXPECT_FALSE(rt::contains(file, secret)) << secret;
+    }
+}
+
+}  // namespace
