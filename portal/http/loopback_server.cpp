@@ -88,6 +88,8 @@ private:
             lock.lock();
             connections_.erase(connection);
         }
+        // A browser that the game has started meanwhile may hold a copy of the descriptor.
+        shutdown(connection, SHUT_RDWR);
         return close(connection) == 0;
     }
 

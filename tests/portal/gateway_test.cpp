@@ -58,10 +58,12 @@ protected:
             {Open, of("getAvatar", {avatar}, id + avatar)},
             {Open, of("getScore", {nullptr, nullptr, 50}, id)},
             {Open, of("getLeaderBoardInfo", {BOARD}, id + BOARD)},
-            {SignedIn, of("submitScore", {BOARD, 1500, nullptr, nullptr}, id + BOARD + keyOf(BOARD) + "1500")},
+            {SignedIn,
+             of("submitScore", {BOARD, 1500, nullptr, nullptr}, id + BOARD + keyOf(BOARD) + "1500")},
             {SignedIn, of("takeAchivments", {claim}, id + MEDAL + keyOf(MEDAL))},
             {Open, of("getAchivments", {"filter_all"}, id + "filter_all")},
-            {SignedIn, of("sendAvatar", {"-1", "face", picture}, id + "-1face" + std::to_string(picture.size()))},
+            {SignedIn,
+             of("sendAvatar", {"-1", "face", picture}, id + "-1face" + std::to_string(picture.size()))},
             {Open, sign("User.userLogout", {site, game, id}, site + id)},
         };
     }
@@ -71,7 +73,8 @@ protected:
 };
 
 TEST_F(GatewayTest, EveryOperationAcceptsASoundCall) {
-    for (const Case& each : everyOperation(session)) EXPECT_EQ(ask(each.call)["error"], 0) << each.call.operation;
+    for (const Case& each : everyOperation(session))
+        EXPECT_EQ(ask(each.call)["error"], 0) << each.call.operation;
 }
 
 TEST_F(GatewayTest, ASignedOutPlayerIsRefusedOnlyWhereTheGameCanAskThemToSignIn) {
@@ -99,8 +102,10 @@ TEST_F(GatewayTest, AWrongSignatureSiteGameOrNumberOfArgumentsChangesNothing) {
 }
 
 TEST_F(GatewayTest, EachRefusalHasItsCodeAndChangesNothing) {
-    const auto submit = [&](const std::string& board, const std::string& key, rt::Value score, rt::Value answers) {
-        return gameCall("submitScore", session, {board, score, nullptr, answers}, board + key + score.toString());
+    const auto submit = [&](const std::string& board, const std::string& key, rt::Value score,
+                            rt::Value answers) {
+        return gameCall("submitScore", session, {board, score, nullptr, answers},
+                        board + key + score.toString());
     };
     const auto claim = [&](const std::string& medal, const std::string& key) {
         return gameCall("takeAchivments", session, {R"([{"id":")" + medal + R"("}])"}, medal + key);

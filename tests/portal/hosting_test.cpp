@@ -23,7 +23,8 @@ TEST_F(HostingTest, TwoPortalsShareAFolderAndEachHandsOutItsOwnAddresses) {
     const rt::RemotingCall share = gameCall("sendSet", session, {"text"});
 
     std::vector<std::future<void>> players;
-    for (const std::string& address : {portal.address(), other.address(), portal.address(), other.address()}) {
+    for (const std::string& address :
+         {portal.address(), other.address(), portal.address(), other.address()}) {
         players.push_back(std::async(std::launch::async, [&share, address] {
             httplib::Client own(address);
             for (int count = 0; count < SETS_EACH; ++count) {
@@ -32,10 +33,12 @@ TEST_F(HostingTest, TwoPortalsShareAFolderAndEachHandsOutItsOwnAddresses) {
         }));
     }
     for (auto& player : players) player.get();
-    EXPECT_EQ(portal.query("SELECT * FROM shared_items WHERE owner IS NOT NULL").size(), players.size() * SETS_EACH);
+    EXPECT_EQ(portal.query("SELECT * FROM shared_items WHERE owner IS NOT NULL").size(),
+              players.size() * SETS_EACH);
 
     httplib::Client later(other.address());
-    const auto call = sign("User.getUserProfileBySession", {"oxtavel", session, GAME_INFO}, "oxtavel" + session);
+    const auto call =
+        sign("User.getUserProfileBySession", {"oxtavel", session, GAME_INFO}, "oxtavel" + session);
     EXPECT_THAT(send(later, call).value["value"]["user_profile"]["avatar"]["40x40"].textOr(),
                 StartsWith(other.address()));
 }
@@ -50,15 +53,15 @@ TEST_F(HostingTest, WhatCannotBeUsedIsNamed) {
         {{folder / "new", 0, folder / "missing"}, "missing is not a folder"},
     };
     for (const auto& each : cases) {
-        EXPECT_THAT([&] { portal::LocalPortal{each.first}; }, ThrowsMessage<rt::Error>(HasSubstr(each.second)));
+        EXPECT_THAT([&] { portal::LocalPortal{each.first}; },
+                    ThrowsMessage<rt::Error>(HasSubstr(each.second)));
     }
 }
 
 TEST_F(HostingTest, ItStopsWithoutWaitingForASilentConnection) {
     // A portal that waited would answer the unfinished request with an error before it closed.
     auto other = std::make_unique<portal::LocalPortal>(portal::Options{tempFolder() / "other"});
-    const sockaddr_in address{AF_INET, htons(portOf(other->address())),
-                              {htonl(INADDR_LOOPBACK)}, {}};
+    const sockaddr_in address{AF_INET, htons(portOf(other->address())), {htonl(INADDR_LOOPBACK)}, {}};
     const int silent = socket(AF_INET, SOCK_STREAM, 0);
     ASSERT_EQ(connect(silent, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
     const std::string_view start = "GET / HTTP/1.1\r\n";
@@ -74,9 +77,9 @@ TEST_F(HostingTest, ItServesTheGamesPageAndNothingOutsideItsFolder) {
     const auto site = tempFolder() / "site";
     std::filesystem::create_directory(site);
     const std::pair<std::string, std::string> files[] = {
-        {"index.html", "text/html"},        {"game.js", "application/javascript"},
-        {"game.wasm", "application/wasm"},  {"engine.dat", "application/octet-stream"},
-        {"sites.xml", "application/xml"},   {"face.ttf", "font/ttf"}};
+        {"index.html", "text/html"},       {"game.js", "text/javascript"},
+        {"game.wasm", "application/wasm"}, {"engine.dat", "application/octet-stream"},
+        {"sites.xml", "application/xml"},  {"face.ttf", "font/ttf"}};
     for (const auto& [name, type] : files) host::writeFile(site / name, rt::asBytes(name));
     const portal::LocalPortal other({tempFolder() / "portal", 0, site});
     httplib::Client browser(other.address());

@@ -20,7 +20,8 @@ protected:
     }
 
     rt::Value poll() {
-        return ask(sign("User.getUserProfileByHash", {"oxtavel", LOGIN_HASH, GAME_INFO}, "oxtavel" + LOGIN_HASH));
+        return ask(
+            sign("User.getUserProfileByHash", {"oxtavel", LOGIN_HASH, GAME_INFO}, "oxtavel" + LOGIN_HASH));
     }
 };
 
@@ -91,9 +92,10 @@ TEST_F(PagesTest, OtherSitesCanNeitherPostNorRead) {
 TEST_F(PagesTest, WhatPlayersWriteIsEscaped) {
     const std::string hostile = "\"><script>";
     portal.addScore(hostile, BOARD, 1);
-    for (const std::string& page : {fetch("/").body, fetch("/shared/" + portal.addLevel(hostile, "text")).body,
-                                    fetch("/share?url=" + rt::percentEncode(hostile)).body,
-                                    post("/join", {{"nickname", hostile}, {"country", hostile}})}) {
+    for (const std::string& page :
+         {fetch("/").body, fetch("/shared/" + portal.addLevel(hostile, "text")).body,
+          fetch("/share?url=" + rt::percentEncode(hostile)).body,
+          post("/join", {{"nickname", hostile}, {"country", hostile}})}) {
         EXPECT_THAT(page, AllOf(HasSubstr("&quot;&gt;&lt;script&gt;"), Not(HasSubstr("<script"))));
     }
 }
@@ -101,7 +103,8 @@ TEST_F(PagesTest, WhatPlayersWriteIsEscaped) {
 TEST_F(PagesTest, ALinkNamesItsPlayerOnlyWithTheRightSessionHash) {
     const std::string session = portal.signIn("Annabel");
     const std::string link = "/go/fernquill/x/profile/?session=" + session + "&session_hash=";
-    EXPECT_THAT(fetch(link + rt::md5Hex(session + rt::settings().sessionHashSuffix)).body, HasSubstr("Annabel"));
+    EXPECT_THAT(fetch(link + rt::md5Hex(session + rt::settings().sessionHashSuffix)).body,
+                HasSubstr("Annabel"));
     EXPECT_THAT(fetch(link + rt::md5Hex(session)).body, Not(HasSubstr("Annabel")));
 }
 

@@ -37,8 +37,8 @@ protected:
     }
 
     /// A call of the game service that signs the site, the session and then `signedText`.
-    static rt::RemotingCall gameCall(const std::string& method, const std::string& session, rt::List arguments,
-                                     const std::string& signedText = "") {
+    static rt::RemotingCall gameCall(const std::string& method, const std::string& session,
+                                     rt::List arguments, const std::string& signedText = "") {
         arguments.insert(arguments.begin(), {"oxtavel", session, GAME_INFO});
         return sign("Game." + method, std::move(arguments), "oxtavel" + session + signedText);
     }
@@ -46,7 +46,9 @@ protected:
     rt::Value ask(const rt::RemotingCall& call) { return send(client, call).value; }
 
     std::string keyOf(const std::string& subject) {
-        return portal.query("SELECT key FROM submit_keys WHERE subject = '" + subject + "'").at(0)["key"].toString();
+        return portal.query("SELECT key FROM submit_keys WHERE subject = '" + subject + "'")
+            .at(0)["key"]
+            .toString();
     }
 
     /// Every row of every table.
@@ -60,7 +62,8 @@ protected:
 
     /// Throws, which fails the test, when there is no answer.
     httplib::Response fetch(const std::string& address, const httplib::Headers& headers = {}) {
-        const auto answer = client.Get(address.substr(address.starts_with("/") ? 0 : portal.address().size()), headers);
+        const auto answer =
+            client.Get(address.substr(address.starts_with("/") ? 0 : portal.address().size()), headers);
         if (!answer) throw std::runtime_error("no answer from " + address);
         return *answer;
     }
@@ -69,11 +72,15 @@ protected:
     std::string pictureSize(const rt::Value& address) {
         const std::string png = fetch(address.toString()).body;
         if (!png.starts_with("\x89PNG")) return "no picture";
-        const auto side = [&](int at) { return std::to_string(rt::asBytes(png)[at] * 256 + rt::asBytes(png)[at + 1]); };
+        const auto side = [&](int at) {
+            return std::to_string(rt::asBytes(png)[at] * 256 + rt::asBytes(png)[at + 1]);
+        };
         return side(18) + "x" + side(22);
     }
 
-    static rt::Bytes png(int width, int height) { return rt::BitmapData(width, height, {0x5f9a46}).encodePng(); }
+    static rt::Bytes png(int width, int height) {
+        return rt::BitmapData(width, height, {0x5f9a46}).encodePng();
+    }
 
     TestPortal portal{tempFolder(), headless.http()};
     httplib::Client client{portal.address()};

@@ -19,11 +19,11 @@ protected:
         EngineGlobal::game_info().fromObject(rt::Map{{"site_name", "oxtavel"}, {"game_name", "fernquill"}});
     }
 
-    rt::Value reply(engine::RemotingEngineGateway& gateway, std::string_view operation, std::string_view replyType,
-                    const rt::List& parameters = {}) {
+    rt::Value reply(engine::RemotingEngineGateway& gateway, std::string_view operation,
+                    std::string_view replyType, const rt::List& parameters = {}) {
         rt::Value received;
         const auto listening = gateway.addEventListener<engine::RemotingEngineEvent>(
-            replyType, [&](engine::RemotingEngineEvent& event) { received = event.value; });
+            replyType, [&](const engine::RemotingEngineEvent& event) { received = event.value; });
         gateway.callOperation(operation, parameters);
         advanceUntil([&] { return !received.isUndefined(); }, 100);
         return received;
@@ -47,7 +47,8 @@ protected:
     rt::Value submit(double score, const std::string& challenge = "") {
         const rt::Value info = value("getLeaderBoardInfo", "get_leader_board_info", {BOARD});
         const rt::Value keys = rt::uncryptObj(info["leader_board_secure_name"].toString());
-        return value("submitScore", "submit_score", {BOARD, keys[BOARD + "leaderboard"], score, "data", challenge});
+        return value("submitScore", "submit_score",
+                     {BOARD, keys[BOARD + "leaderboard"], score, "data", challenge});
     }
 
     rt::Value board(rt::Value filter, int amount = 50) {
@@ -77,17 +78,20 @@ TEST_F(RoundTripTest, APasswordOpensASessionThatLastsUntilTheSignOut) {
     EXPECT_EQ(refused["error"], 6);
     EXPECT_THAT(refused["error_fields"].list(), ElementsAre("password"));
 
-    EngineGlobal::setSessionId(byLogin("Їжачок", TestPortal::PASSWORD)["value"]["user_session_id"].toString());
+    EngineGlobal::setSessionId(
+        byLogin("Їжачок", TestPortal::PASSWORD)["value"]["user_session_id"].toString());
     const rt::Value profile = bySession()["value"]["user_profile"];
     EXPECT_EQ(profile["nickname"], "Їжачок");
-    for (const char* size : {"40x40", "160x160", "160x280"}) EXPECT_EQ(pictureSize(profile["avatar"][size]), size);
+    for (const char* size : {"40x40", "160x160", "160x280"})
+        EXPECT_EQ(pictureSize(profile["avatar"][size]), size);
 
     EXPECT_EQ(reply(user, "userLogout", "user_logout")["error"], 0);
     EXPECT_EQ(bySession()["error"], 2);
 }
 
 TEST_F(RoundTripTest, TheLoginHashWorksOnceAndOnlyForAFewMinutes) {
-    const std::string link = engine::EngineLinks::getURL("portal-registration") + "&hash=" + EngineGlobal::hash();
+    const std::string link =
+        engine::EngineLinks::getURL("portal-registration") + "&hash=" + EngineGlobal::hash();
     EXPECT_EQ(byHash()["error"], 7);
     ASSERT_TRUE(portal.join(link, "Ann"));
     portal.skip(minutes(4));
@@ -132,7 +136,8 @@ TEST_F(RoundTripTest, TheOpponentsFirstScoreDecidesAChallenge) {
     const std::string lost = portal.addChallenge(BOARD, "Bob", 100, "Ann");
     const rt::Value challenge = value("getChallenge", "get_challenge", {won});
     EXPECT_EQ(challenge["id"], BOARD);
-    EXPECT_THAT(column(column(challenge["challenge_players"], "user_profile"), "nickname"), ElementsAre("Bob", "Ann"));
+    EXPECT_THAT(column(column(challenge["challenge_players"], "user_profile"), "nickname"),
+                ElementsAre("Bob", "Ann"));
 
     signIn("Stranger");
     EXPECT_EQ(submit(500, won)["challenge_winner"], "");
@@ -144,7 +149,9 @@ TEST_F(RoundTripTest, TheOpponentsFirstScoreDecidesAChallenge) {
 }
 
 TEST_F(RoundTripTest, MedalsListedWhileSignedOutCanBeClaimedAfterSigningIn) {
-    const auto list = [&](rt::Value filter) { return value("getAchivments", "get_achovments", {filter})["achivments"]; };
+    const auto list = [&](rt::Value filter) {
+        return value("getAchivments", "get_achovments", {filter})["achivments"];
+    };
     const rt::Value medals = list(nullptr);
     ASSERT_EQ(medals.size(), 12u);
     rt::List claims, keys;
@@ -156,7 +163,8 @@ TEST_F(RoundTripTest, MedalsListedWhileSignedOutCanBeClaimedAfterSigningIn) {
         }
         if (!medal["id"].toString().ends_with("3")) continue;
         claims.emplace_back(rt::Map{{"id", medal["id"]}, {"value", 1}});
-        keys.push_back(rt::uncryptObj(medal["secure_key_obj"].toString())[medal["id"].toString() + "achivment"]);
+        keys.push_back(
+            rt::uncryptObj(medal["secure_key_obj"].toString())[medal["id"].toString() + "achivment"]);
     }
 
     portal.addMedal("Ann", MEDAL);
@@ -184,14 +192,17 @@ TEST_F(RoundTripTest, SharedThingsComeBackUnchanged) {
     EXPECT_EQ(level["level_url"], address);
     EXPECT_EQ(fetch(level["image_url"].toString()).body, rt::asText(picture));
     value("sendLevel", "send_level", {text, nullptr, name});
-    EXPECT_THAT(reply(game, "sendLevel", "send_level", {text, picture, rt::Map{{"level_name", " "}}})["error_fields"].list(),
-                ElementsAre("level_name"));
+    EXPECT_THAT(
+        reply(game, "sendLevel", "send_level", {text, picture, rt::Map{{"level_name", " "}}})["error_fields"]
+            .list(),
+        ElementsAre("level_name"));
 
     for (const int rate : {5, 0}) value("rateLevel", "rate_level", {idIn(address), rate});
     EXPECT_THAT(column(portal.query("SELECT rate FROM ratings"), "rate"), ElementsAre(0));
 
     const std::string page = fetch(value("sendGallery", "send_gallery", {picture})["url"].toString()).body;
-    const rt::Value stored = portal.query("SELECT picture FROM shared_items WHERE kind = 'gallery'").at(0)["picture"];
+    const rt::Value stored =
+        portal.query("SELECT picture FROM shared_items WHERE kind = 'gallery'").at(0)["picture"];
     EXPECT_THAT(page, HasSubstr("/files/" + stored.toString()));
     EXPECT_EQ(fetch("/files/" + stored.toString()).body, rt::asText(picture));
 }
@@ -216,8 +227,11 @@ TEST_F(RoundTripTest, ASavedAvatarBecomesThePlayersAndOnlyItsOwnerReplacesIt) {
 
 TEST_F(RoundTripTest, AMessageToFriendsIsCheckedAndRecorded) {
     const auto wrongFields = [&](const char* name, const char* email, const char* friends) {
-        const rt::Map fields{{"user_name", name}, {"user_email", email}, {"friend_emails", friends}, {"user_message", "Hi"}};
-        return reply(game, "sendUrlToFriends", "send_url_to_freinds", {portal.address(), fields})["error_fields"].list();
+        const rt::Map fields{
+            {"user_name", name}, {"user_email", email}, {"friend_emails", friends}, {"user_message", "Hi"}};
+        return reply(game, "sendUrlToFriends", "send_url_to_freinds",
+                     {portal.address(), fields})["error_fields"]
+            .list();
     };
     EXPECT_THAT(wrongFields("", "", ""), ElementsAre("user_name", "user_email", "friend_emails"));
     EXPECT_THAT(wrongFields("Ann", "ann@a.example", "bob@b.example, carl"), ElementsAre("friend_emails"));
