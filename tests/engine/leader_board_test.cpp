@@ -163,6 +163,22 @@ TEST_F(LeaderBoardTest, AFailedRequestShowsAnAlertThatRetriesOrCloses) {
     EXPECT_THAT(takeMessages(), ElementsAre("event_view_score_done"));
 }
 
+TEST_F(LeaderBoardTest, LeavesNothingBehind) {
+    for (const char* nickname : {"Bramble", "Clover", "Sorrel", "Tansy"})
+        portal.addScore(nickname, EASY, 900);
+    signInAs("Tansy");
+    const auto visit = [&] {
+        open();
+        pick("Recent");
+        click("btn_close");
+        advance(3000);
+        return std::tuple(rt::DisplayObject::liveCount(), rt::scheduledCount(), bus().listenerCount(),
+                          rt::stage().listenerCount());
+    };
+    const auto afterOne = visit();
+    EXPECT_EQ(visit(), afterOne);
+}
+
 TEST_F(LeaderBoardTest, HostileRepliesStayInsideTheForm) {
     const std::string endless(20'000, 'W');
     headless.http().reply("https://pictures.example/broken", "no picture");
