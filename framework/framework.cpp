@@ -9,14 +9,15 @@
 #include "framework/core/structure/portal_entries.h"
 #include "framework/ini_params.h"
 #include "runtime/display/stage.h"
-#include "runtime/motion/task_list.h"
 
 namespace framework {
 namespace {
 
-struct Registry {
-    rt::Map entries;
-};
+/// Never destroyed: the services have no order in which to shut down.
+rt::Map& registry() {
+    static auto& entries = *new rt::Map;
+    return entries;
+}
 
 template <class Service>
 Service* service(std::string_view key) {
@@ -26,12 +27,11 @@ Service* service(std::string_view key) {
 }  // namespace
 
 void VerimondFramework::setParam(std::string_view key, rt::Value value) {
-    rt::immortal<Registry>().entries.set(key, std::move(value));
+    registry().set(key, std::move(value));
 }
 
 rt::Value VerimondFramework::getParam(std::string_view key) {
-    const rt::Map& entries = rt::immortal<Registry>().entries;
-    return entries.has(key) ? entries[key] : nullptr;
+    return registry().has(key) ? registry()[key] : nullptr;
 }
 
 VerimondFrameworkIniParams* VerimondFramework::ini_params() {
