@@ -73,6 +73,7 @@ Engine::Engine() {
     addQueryCommands();
     addServiceCommands();
     addDialogCommands();
+    addSharingCommands();
 }
 
 // These listeners come before any module's, so a module always finds the engine's state up to date.

@@ -60,6 +60,7 @@ private:
     void addQueryCommands();
     void addServiceCommands();
     void addDialogCommands();
+    void addSharingCommands();
 
     void start(const Command& command);
     void readStartArguments(const Command& command);

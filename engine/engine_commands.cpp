@@ -15,6 +15,7 @@
 #include "engine/events/engine_actions.h"
 #include "engine/gallery/gallery_manager.h"
 #include "engine/modules/fetch_modules.h"
+#include "engine/modules/level_modules.h"
 #include "engine/modules/module_achivments.h"
 #include "engine/modules/module_context_menu.h"
 #include "engine/modules/module_external_ads.h"
@@ -27,7 +28,9 @@
 #include "engine/modules/module_site_list.h"
 #include "engine/modules/module_submit_score.h"
 #include "engine/modules/module_top_panel.h"
+#include "engine/modules/module_view_achivments.h"
 #include "engine/modules/module_view_score.h"
+#include "engine/modules/picture_modules.h"
 #include "engine/picture_output.h"
 #include "engine/skins/skin_manager.h"
 #include "runtime/data/error.h"
@@ -188,6 +191,9 @@ void Engine::addDialogCommands() {
                [this](const Command& command) { openDialog(command, EngineGlobal::module_pause(), {}); });
     addCommand(EngineActions::LOGIN, [this](const Command& command) { openLogin(command); });
 
+    addCommand(Actions::VIEW_MEDALS, [this](const Command& command) {
+        openDialog(command, EngineGlobal::module_view_achivments(), {});
+    });
     addCommand(Actions::VIEW_SCORE, [this](const Command& command) {
         openDialog(command, EngineGlobal::module_view_score(),
                    {command[1].toString(), EngineGlobal::getScoreFilter(command[2].toString())});
@@ -195,6 +201,30 @@ void Engine::addDialogCommands() {
     addCommand(Actions::SUBMIT_SCORE, [this](const Command& command) { submitScore(command); });
     addCommand(Actions::SUBMIT_TEMPORARY_SCORE, [this](const Command& command) {
         submitScore(rt::List{Actions::SUBMIT_SCORE, command[1], command[2], command[3], command[4], true});
+    });
+}
+
+void Engine::addSharingCommands() {
+    addCommand(Actions::SEND_SET, [this](const Command& command) {
+        openDialog(command, EngineGlobal::module_send_set(), {EngineGlobal::packValue(command[1])});
+    });
+    addCommand(Actions::SEND_LEVEL, [this](const Command& command) {
+        openDialog(command, EngineGlobal::module_send_level(),
+                   {EngineGlobal::packValue(command[1]), command[2].as<rt::BitmapData>()});
+    });
+    addCommand(Actions::RATE_LEVEL, [this](const Command& command) {
+        openDialog(command, EngineGlobal::module_rate_level(), {});
+    });
+    addCommand(Actions::SEND_GALLERY, [this](const Command& command) {
+        const rt::Point area = pictureArea(command);
+        if (!admitPicture(command, command[1], captureSize(area))) return;
+        openDialog(command, EngineGlobal::module_send_gallery(), {command[1], area.x, area.y});
+    });
+    addCommand(Actions::SEND_AVATAR, [this](const Command& command) {
+        if (!admitPicture(command, command[2])) return;
+        openDialog(
+            command, EngineGlobal::module_save_avatar(),
+            {EngineGlobal::module_get_avatar().avatar_id(), command[2], EngineGlobal::packValue(command[1])});
     });
 }
 

@@ -8,17 +8,25 @@
 #include "engine/forms/form_login.h"
 #include "engine/forms/form_pause.h"
 #include "engine/forms/form_preloader.h"
+#include "engine/forms/form_rate_level.h"
+#include "engine/forms/form_send_url_to_friends.h"
 #include "engine/forms/form_submit_score.h"
 #include "engine/forms/form_top_panel.h"
+#include "engine/forms/form_view_achivments.h"
 #include "engine/forms/form_view_score.h"
+#include "engine/forms/picture_forms.h"
+#include "engine/modules/level_modules.h"
 #include "engine/modules/module_achivments.h"
 #include "engine/modules/module_login.h"
 #include "engine/modules/module_pause.h"
 #include "engine/modules/module_preloader.h"
+#include "engine/modules/module_send_url_to_friends.h"
 #include "engine/modules/module_submit_score.h"
 #include "engine/modules/module_top_panel.h"
+#include "engine/modules/module_view_achivments.h"
 #include "engine/modules/module_view_score.h"
 #include "engine/modules/outside/advert_packages.h"
+#include "engine/modules/picture_modules.h"
 #include "engine/modules/prototype_module.h"
 #include "engine/remoting/game_gateway.h"
 #include "engine/remoting/user_gateway.h"
@@ -39,8 +47,13 @@ void registerForms() {
     registerForm<FormLoginWaitingRequest>("FormLoginWaitingRequest");
     registerForm<FormPause>("FormPause");
     registerForm<FormPreloader>("FormPreloader");
+    registerForm<FormRateLevel>("FormRateLevel");
+    registerForm<FormSendGallery>("FormSendGallery");
+    registerForm<FormSendLevel>("FormSendLevel");
+    registerForm<FormSendUrlToFriends>("FormSendUrlToFriends");
     registerForm<FormSubmitScore>("FormSubmitScore");
     registerForm<FormTopPanel>("FormTopPanel");
+    registerForm<FormViewAchivments>("FormViewAchivments");
     registerForm<FormViewScore>("FormViewScore");
 }
 
@@ -49,8 +62,15 @@ void registerModules() {
     registerModule("module_login", &EngineGlobal::module_login);
     registerModule("module_pause", &EngineGlobal::module_pause);
     registerModule("module_preloader", &EngineGlobal::module_preloader);
+    registerModule("module_rate_level", &EngineGlobal::module_rate_level);
+    registerModule("module_save_avatar", &EngineGlobal::module_save_avatar);
+    registerModule("module_send_gallery", &EngineGlobal::module_send_gallery);
+    registerModule("module_send_level", &EngineGlobal::module_send_level);
+    registerModule("module_send_set", &EngineGlobal::module_send_set);
+    registerModule("module_send_url", &EngineGlobal::module_send_url);
     registerModule("module_submit_score", &EngineGlobal::module_submit_score);
     registerModule("module_top_panel", &EngineGlobal::module_top_panel);
+    registerModule("module_view_achivments", &EngineGlobal::module_view_achivments);
     registerModule("module_view_score", &EngineGlobal::module_view_score);
 }
 

@@ -133,4 +133,13 @@ void Form::submit(std::string_view type) {
     dispatchEvent(checkFields() ? FormEvent(type, getFields()) : FormEvent(FIELDS_ERROR));
 }
 
+void Form::submitOnEnter(std::string_view type) {
+    const auto onKey = [this, type](const rt::KeyEvent& event) {
+        if (event.stroke.key == rt::Key::Enter) submit(type);
+    };
+    for (const auto& entry : fields_) {
+        events_ += entry.second->field().addEventListener<rt::KeyEvent>(rt::KeyEvent::DOWN, onKey);
+    }
+}
+
 }  // namespace engine

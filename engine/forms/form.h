@@ -87,6 +87,8 @@ protected:
     void raiseOnClick(MultilanguageSimpleButton& button, std::string_view type);
     /// Raises that event with the fields.
     void submit(std::string_view type);
+    /// Enter in any of the fields submits. `type` must be a constant.
+    void submitOnEnter(std::string_view type);
 
     const SkinItem& skin_;
     rt::Sprite& target_;

@@ -27,12 +27,7 @@ void FormLogin::ini() {
 void FormLogin::iniEvents() {
     Form::iniEvents();
     events_ += login_->onClick([this] { submit(ON_CLICK_LOGIN_BUTTON); });
-    for (const auto& entry : fields_) {
-        events_ += entry.second->field().addEventListener<rt::KeyEvent>(
-            rt::KeyEvent::DOWN, [this](const rt::KeyEvent& event) {
-                if (event.stroke.key == rt::Key::Enter) submit(ON_CLICK_LOGIN_BUTTON);
-            });
-    }
+    submitOnEnter(ON_CLICK_LOGIN_BUTTON);
 
     using Links = api::VerimondApiLinks;
     openPageOnClick(*join_, Links::TO_PORTAL_REGISTRATION, ON_CLICK_JOIN_BUTTON);

@@ -42,8 +42,9 @@ void FormSendUrlToFriends::iniEvents() {
     events_ += send_->onClick([this] { submit(ON_CLICK_SEND_BUTTON); });
     submitOnEnter(ON_CLICK_SEND_BUTTON);
     for (const std::string_view destination : DESTINATIONS) {
-        events_ += addButton(destination).onClick(
-            [this, destination] { EngineGlobal::add_this().share(address_, destination); });
+        events_ += addButton(destination).onClick([this, destination] {
+            EngineGlobal::add_this().share(address_, destination);
+        });
     }
 }
 

@@ -8,46 +8,31 @@
 #include "engine/events/bus.h"
 #include "engine/structure/score_list.h"
 #include "runtime/data/number_text.h"
-#include "runtime/motion/tween.h"
 
 namespace engine {
 namespace {
 
 using Key = GameGateway;
 
-constexpr int SIGN_IN_PHRASE = 156;
 constexpr int FULL_LIST_PHRASE = 175;
 constexpr int MY_SCORE_PHRASE = 195;
-constexpr int SIGN_IN_TO_VIEW_PHRASE = 196;
 constexpr int FRIENDS_SCORES_PHRASE = 200;
 
 constexpr double PODIUM_GAP = 8;
-constexpr double SHADE_SECONDS = 0.4;
 
 }  // namespace
 
 void FormViewScore::ini() {
     form_ = skinElement(skin_, "Form8");
-    shade_ = clipOf(*form_, "pere");
-    shade_->setAlpha(0);
     title_ = &addText("txt_title");
     fullList_ = &addButton("btn_view_full_score", FULL_LIST_PHRASE);
     ownScorePanel_ = addSignInPanel("mc_login", MY_SCORE_PHRASE);
     friendsPanel_ = addSignInPanel("mc_login2", FRIENDS_SCORES_PHRASE);
-    Form::ini();
-}
-
-FormViewScore::SignInPanel FormViewScore::addSignInPanel(std::string_view name, int titlePhrase) {
-    const auto panel = clipOf(*form_, name);
-    addText(textOf(*panel, "title"), titlePhrase);
-    addText(textOf(*panel, "info"), SIGN_IN_TO_VIEW_PHRASE);
-    return {panel, &addButton(clipOf(*panel, "btn_login"), SIGN_IN_PHRASE)};
+    ListForm::ini();
 }
 
 void FormViewScore::iniEvents() {
-    Form::iniEvents();
-    raiseOnClick(*ownScorePanel_.button, ON_CLICK_LOGIN);
-    raiseOnClick(*friendsPanel_.button, ON_CLICK_LOGIN);
+    ListForm::iniEvents();
     events_ += fullList_->onClick([this] {
         const std::string linkId = std::string(api::VerimondApiLinks::TO_GAME_SCORE) + "-" + boardId_;
         EngineGlobal::navigateTo(EngineLinks::getURL(linkId));
@@ -74,21 +59,18 @@ void FormViewScore::handlerScoreListOnData(const ScoreList& list) {
     const bool withheld = !signedIn && filter_ == Key::SCORE_FILTER_MY_FRIENDS;
     showRows(withheld ? rt::List() : list.rows());
     fullList_->setVisible(!withheld);
-    friendsPanel_.clip->setVisible(withheld);
-    ownScorePanel_.clip->setVisible(!signedIn);
+    friendsPanel_->setVisible(withheld);
+    ownScorePanel_->setVisible(!signedIn);
     ownRow_->skin()->setVisible(signedIn);
     if (signedIn) ownRow_->iniInfo(list.ownRow(), boardId_);
 }
 
 void FormViewScore::buildTabs(const rt::List& boards) {
-    boardTabs_ = RadioGroup::create(*form_, takePlaceholder(*form_, "mc_menu1"),
-                                    {.gap = 5, .align = RadioGroup::ALIGN_RIGHT, .textInset = 10});
-    for (const rt::Value& board : boards) {
-        boardTabs_->addRadioButton(skinElement(skin_, "RadioButtonLeaderBoard"),
-                                   {.value = board[Key::LB_ID], .text = board[Key::LB_NAME]});
-    }
-    events_ += boardTabs_->onSelect(
-        [this](const rt::Value& id) { choose(boardId_, id, EngineEvent::SCORE_LIST_CHANGE_LEADER_BOARD); });
+    std::vector<RadioButton::Options> tabs;
+    for (const rt::Value& board : boards)
+        tabs.push_back({.value = board[Key::LB_ID], .text = board[Key::LB_NAME]});
+    boardTabs_ = addMainTabs(tabs);
+    followTabs(*boardTabs_, boardId_, EngineEvent::SCORE_LIST_CHANGE_LEADER_BOARD);
 
     filterTabs_ = RadioGroup::create(*form_, takePlaceholder(*form_, "mc_menu2"), {.textInset = 5});
     for (const std::string_view filter : Key::SCORE_FILTERS) {
@@ -96,8 +78,7 @@ void FormViewScore::buildTabs(const rt::List& boards) {
         filterTabs_->addRadioButton(skinElement(skin_, "RadioButtonSort"),
                                     {.value = filter, .textId = phrase});
     }
-    events_ += filterTabs_->onSelect(
-        [this](const rt::Value& filter) { choose(filter_, filter, EngineEvent::SCORE_LIST_CHANGE_FILTER); });
+    followTabs(*filterTabs_, filter_, EngineEvent::SCORE_LIST_CHANGE_FILTER);
 }
 
 void FormViewScore::buildRows() {
@@ -131,26 +112,6 @@ void FormViewScore::showRows(const rt::List& records) {
         row->iniInfo(records[place]);
         list_->addItem(std::move(row));
     }
-}
-
-void FormViewScore::choose(std::string& current, const rt::Value& choice, std::string_view event) {
-    if (choice.textOr() == current) return;
-    lowerShade();
-    current = choice.textOr();
-    raiseEvent(event, current);
-}
-
-void FormViewScore::liftShade() {
-    shadeFade_ = rt::tween(
-        *shade_, {.alpha = 0, .time = SHADE_SECONDS, .easing = rt::Easing::easeOutSine, .onComplete = [this] {
-                      shade_->setVisible(false);
-                  }});
-}
-
-void FormViewScore::lowerShade() {
-    form_->addChild(shade_);
-    shade_->setVisible(true);
-    shadeFade_ = rt::tween(*shade_, {.alpha = 1, .time = SHADE_SECONDS, .easing = rt::Easing::easeOutSine});
 }
 
 }  // namespace engine

@@ -42,8 +42,8 @@ void PictureForm::present(const rt::Value& picture, const rt::Value& titlePhrase
 
 void PictureForm::showThumbnail(const rt::BitmapData& picture) {
     const double scale = std::min(box_.x / picture.width(), box_.y / picture.height());
-    const auto thumbnail = std::make_shared<rt::BitmapData>(wholePixels(picture.width() * scale),
-                                                            wholePixels(picture.height() * scale), TRANSPARENT);
+    const auto thumbnail = std::make_shared<rt::BitmapData>(
+        wholePixels(picture.width() * scale), wholePixels(picture.height() * scale), TRANSPARENT);
     thumbnail->draw(picture, rt::Matrix::scaling(scale, scale));
     holder_->addChild(std::make_shared<rt::Bitmap>(thumbnail));
     holder_->setPosition(rt::roundHalfUp((box_.x - thumbnail->width()) / 2),

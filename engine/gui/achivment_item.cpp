@@ -1,5 +1,6 @@
 #include "engine/gui/achivment_item.h"
 
+#include "engine/engine_global.h"
 #include "engine/events/bus.h"
 #include "engine/gallery/gallery_manager.h"
 #include "engine/gui/skin_pieces.h"

@@ -9,7 +9,8 @@ namespace engine {
 /// A row of the medal list. It lights up when the server confirms its medal.
 class AchivmentItem final : public PrototypeGUIElement {
 public:
-    AchivmentItem(rt::Sprite* host, std::shared_ptr<rt::Sprite> skin, std::shared_ptr<StructureAchivment> medal);
+    AchivmentItem(rt::Sprite* host, std::shared_ptr<rt::Sprite> skin,
+                  std::shared_ptr<StructureAchivment> medal);
 
     const StructureAchivment& structure() const { return *medal_; }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/engine_global.h"
 #include "engine/events/bus.h"
 #include "engine/modules/fetch_modules.h"
 #include "runtime/display/bitmap.h"

@@ -4,7 +4,8 @@
 
 namespace engine {
 
-/// Uploads a level under a name that the player types, then offers its address to friends. Its arguments are the packed level and its bitmap, or null.
+/// Uploads a level under a name that the player types, then offers its address to friends. Its arguments are
+/// the packed level and its bitmap, or null.
 class ModuleSendLevel final : public SharingModule {
 public:
     static constexpr std::string_view MODULE_NAME = "MODULE_SEND_LEVEL";
@@ -28,7 +29,8 @@ private:
     void accepted(const rt::Value& value) override;
 };
 
-/// Asks what the player thinks of the shared level that the game was started with. Without one it closes at once.
+/// Asks what the player thinks of the shared level that the game was started with. Without one it closes at
+/// once.
 class ModuleRateLevel final : public SharingModule {
 public:
     static constexpr std::string_view MODULE_NAME = "MODULE_RATE_LEVEL";

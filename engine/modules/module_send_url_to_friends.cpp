@@ -1,5 +1,6 @@
 #include "engine/modules/module_send_url_to_friends.h"
 
+#include "engine/engine_global.h"
 #include "engine/events/bus.h"
 
 namespace engine {

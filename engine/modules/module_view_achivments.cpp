@@ -1,5 +1,6 @@
 #include "engine/modules/module_view_achivments.h"
 
+#include "engine/engine_global.h"
 #include "engine/events/bus.h"
 #include "engine/structure/structure_achivment.h"
 
@@ -48,7 +49,8 @@ void ModuleViewAchivments::handlerSaveResult(const rt::Value& result) {
     saveResult_.end();
     switch (GameGateway::codeOf(result)) {
         case GameGateway::NO_ERROR: return execute(FETCH_LIST);
-        case GameGateway::SESSION_ERROR: return execute(":module:login:set:login_for_view_friends_achivments");
+        case GameGateway::SESSION_ERROR:
+            return execute(":module:login:set:login_for_view_friends_achivments");
         default: return execute(SHOW_ALERT);
     }
 }

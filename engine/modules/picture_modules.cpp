@@ -1,5 +1,6 @@
 #include "engine/modules/picture_modules.h"
 
+#include "engine/engine_global.h"
 #include "engine/events/bus.h"
 #include "engine/modules/fetch_modules.h"
 #include "engine/modules/module_portal_communicator.h"

@@ -4,7 +4,8 @@
 
 namespace engine {
 
-/// Saves a picture to the player's gallery, then offers its address to friends. Its arguments are the display object and the width and height to capture.
+/// Saves a picture to the player's gallery, then offers its address to friends. Its arguments are the display
+/// object and the width and height to capture.
 class ModuleSendGallery final : public SharingModule {
 public:
     static constexpr std::string_view MODULE_NAME = "MODULE_SEND_GALLERY";
@@ -16,7 +17,8 @@ private:
     void accepted(const rt::Value& value) override;
 };
 
-/// Saves a picture as the player's avatar. Its arguments are the current avatar's id or null, the display object, and the game's packed description of the avatar.
+/// Saves a picture as the player's avatar. Its arguments are the current avatar's id or null, the display
+/// object, and the game's packed description of the avatar.
 class ModuleSaveAvatar final : public SharingModule {
 public:
     static constexpr std::string_view MODULE_NAME = "MODULE_SAVE_AVATAR";

@@ -51,8 +51,11 @@ void GameGateway::sendGallery(const rt::Bytes& picture) {
 }
 
 void GameGateway::sendLevel(const Text& level, const rt::Bytes& picture, const rt::Value& fields) {
-    sendForGame(
-        {"sendLevel", Reply::SEND_LEVEL, {level, picture, rt::toJson(fields)}, {site(), level, session()}});
+    const rt::Value pictureOrNone = picture.empty() ? rt::Value(nullptr) : picture;
+    sendForGame({"sendLevel",
+                 Reply::SEND_LEVEL,
+                 {level, pictureOrNone, rt::toJson(fields)},
+                 {site(), level, session()}});
 }
 
 void GameGateway::rateLevel(const Text& levelId, double rate) {

@@ -72,7 +72,7 @@ public:
 
     explicit GameGateway(const Text& address = std::nullopt);
 
-    /// Pictures are PNG files.
+    /// Pictures are PNG files. A level's may be empty, for none.
     void sendSet(const Text& set);
     void sendGallery(const rt::Bytes& picture);
     void sendLevel(const Text& level, const rt::Bytes& picture, const rt::Value& fields);
