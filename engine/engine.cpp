@@ -142,8 +142,9 @@ void Engine::ScreenParams::applyTo(rt::Stage& stage) const {
 }
 
 void Engine::handlerFormClose(std::string_view reason) {
-    if (reason == Close::LOGIN_ON_CLOSE_BUTTON || reason == Close::LOGIN_ON_RESULT)
+    if (reason == Close::LOGIN_ON_CLOSE_BUTTON || reason == Close::LOGIN_ON_RESULT) {
         return handlerLoginClose();
+    }
 
     const auto* route = std::find_if(std::begin(CLOSE_ROUTES), std::end(CLOSE_ROUTES),
                                      [&](const CloseRoute& candidate) { return candidate.reason == reason; });

@@ -12,8 +12,9 @@ namespace engine {
 
 class IModule;
 
-/// The one engine object. It runs the facade's commands (engine_commands.cpp), holds the modal state that
-/// frames every dialog, and is the bus whose events it passes on to the game (engine.cpp).
+/// The one engine object. It runs the facade's commands (engine_commands.cpp; those that open a dialog or
+/// take a picture, engine_dialogs.cpp), holds the modal state that frames every dialog, and is the bus whose
+/// events it passes on to the game (engine.cpp).
 class Engine final : public api::PortalEngine {
 public:
     Engine();
@@ -89,5 +90,19 @@ private:
     std::optional<rt::List> lastArguments_;
     ScreenParams savedScreen_;
 };
+
+template <class Function>
+void Engine::addCommand(std::string_view name, Function handler) {
+    if constexpr (std::is_invocable_v<Function>) {
+        addCommand(name, [handler](const Command&) { return handler(); });
+    } else if constexpr (std::is_void_v<std::invoke_result_t<Function, const Command&>>) {
+        commands_.emplace(name, [handler](const Command& command) {
+            handler(command);
+            return rt::Value(nullptr);
+        });
+    } else {
+        commands_.emplace(name, handler);
+    }
+}
 
 }  // namespace engine

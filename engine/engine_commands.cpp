@@ -1,5 +1,3 @@
-#include <cmath>
-
 #include "api/actions.h"
 #include "api/events.h"
 #include "api/links.h"
@@ -11,29 +9,18 @@
 #include "engine/engine_links.h"
 #include "engine/engine_switches.h"
 #include "engine/engine_utils.h"
-#include "engine/events/bus.h"
-#include "engine/events/engine_actions.h"
 #include "engine/gallery/gallery_manager.h"
 #include "engine/modules/fetch_modules.h"
-#include "engine/modules/level_modules.h"
 #include "engine/modules/module_achivments.h"
 #include "engine/modules/module_context_menu.h"
 #include "engine/modules/module_external_ads.h"
 #include "engine/modules/module_external_api.h"
 #include "engine/modules/module_game_info.h"
-#include "engine/modules/module_login.h"
-#include "engine/modules/module_pause.h"
 #include "engine/modules/module_portal_communicator.h"
 #include "engine/modules/module_preloader.h"
 #include "engine/modules/module_site_list.h"
-#include "engine/modules/module_submit_score.h"
 #include "engine/modules/module_top_panel.h"
-#include "engine/modules/module_view_achivments.h"
-#include "engine/modules/module_view_score.h"
-#include "engine/modules/picture_modules.h"
-#include "engine/picture_output.h"
 #include "engine/skins/skin_manager.h"
-#include "runtime/data/error.h"
 
 namespace engine {
 namespace {
@@ -41,8 +28,6 @@ namespace {
 using Actions = api::VerimondApiActions;
 using Links = api::VerimondApiLinks;
 using Tracker = api::VerimondApiTrackerActions;
-
-constexpr std::size_t TEMPORARY_FLAG = 5;
 
 constexpr std::pair<std::string_view, std::string_view> FORMS_SKIN_ELEMENTS[] = {
     {Actions::GET_PRINT_IMAGE_BUTTON, "AssetButtonPrint"},
@@ -55,15 +40,6 @@ constexpr std::pair<std::string_view, std::string_view> FORMS_SKIN_ELEMENTS[] = 
     {Actions::GET_ANDROID_APP_STORE_LOGO, "AssetAndroid"},
     {Actions::GET_BLACKBERRY_APP_STORE_LOGO, "AssetBlackBerry"},
 };
-
-double numberOr(const rt::Value& value, double fallback) {
-    return std::isnan(value.toNumber()) ? fallback : value.toNumber();
-}
-
-/// Of a command whose arguments begin with a picture, its width and its height.
-rt::Point pictureArea(const rt::Value& command) {
-    return {numberOr(command[2], 600), numberOr(command[3], 450)};
-}
 
 std::shared_ptr<rt::MovieClip> formsElement(std::string_view className) {
     return EngineGlobal::skin_manager().getElementFromSkin(SkinManager::FORMS_SKIN, className);
@@ -81,10 +57,6 @@ bool isGameLink(std::string_view id) {
            id == Links::TO_GAME_IMAGE_GALLERY;
 }
 
-bool isAvatarCommand(const rt::Value& command) {
-    return command[0].toString() == Actions::SEND_AVATAR;
-}
-
 }  // namespace
 
 rt::Value Engine::action(rt::List arguments) {
@@ -93,20 +65,6 @@ rt::Value Engine::action(rt::List arguments) {
     if (found != commands_.end()) return found->second(command);
     refuse(api::ErrorId::NOT_SUPPORTED);
     return nullptr;
-}
-
-template <class Function>
-void Engine::addCommand(std::string_view name, Function handler) {
-    if constexpr (std::is_invocable_v<Function>) {
-        addCommand(name, [handler](const Command&) { return handler(); });
-    } else if constexpr (std::is_void_v<std::invoke_result_t<Function, const Command&>>) {
-        commands_.emplace(name, [handler](const Command& command) {
-            handler(command);
-            return rt::Value(nullptr);
-        });
-    } else {
-        commands_.emplace(name, handler);
-    }
 }
 
 void Engine::addSwitchCommands() {
@@ -186,48 +144,6 @@ void Engine::addServiceCommands() {
     });
 }
 
-void Engine::addDialogCommands() {
-    addCommand(Actions::PAUSE,
-               [this](const Command& command) { openDialog(command, EngineGlobal::module_pause(), {}); });
-    addCommand(EngineActions::LOGIN, [this](const Command& command) { openLogin(command); });
-
-    addCommand(Actions::VIEW_MEDALS, [this](const Command& command) {
-        openDialog(command, EngineGlobal::module_view_achivments(), {});
-    });
-    addCommand(Actions::VIEW_SCORE, [this](const Command& command) {
-        openDialog(command, EngineGlobal::module_view_score(),
-                   {command[1].toString(), EngineGlobal::getScoreFilter(command[2].toString())});
-    });
-    addCommand(Actions::SUBMIT_SCORE, [this](const Command& command) { submitScore(command); });
-    addCommand(Actions::SUBMIT_TEMPORARY_SCORE, [this](const Command& command) {
-        submitScore(rt::List{Actions::SUBMIT_SCORE, command[1], command[2], command[3], command[4], true});
-    });
-}
-
-void Engine::addSharingCommands() {
-    addCommand(Actions::SEND_SET, [this](const Command& command) {
-        openDialog(command, EngineGlobal::module_send_set(), {EngineGlobal::packValue(command[1])});
-    });
-    addCommand(Actions::SEND_LEVEL, [this](const Command& command) {
-        openDialog(command, EngineGlobal::module_send_level(),
-                   {EngineGlobal::packValue(command[1]), command[2].as<rt::BitmapData>()});
-    });
-    addCommand(Actions::RATE_LEVEL, [this](const Command& command) {
-        openDialog(command, EngineGlobal::module_rate_level(), {});
-    });
-    addCommand(Actions::SEND_GALLERY, [this](const Command& command) {
-        const rt::Point area = pictureArea(command);
-        if (!admitPicture(command, command[1], captureSize(area))) return;
-        openDialog(command, EngineGlobal::module_send_gallery(), {command[1], area.x, area.y});
-    });
-    addCommand(Actions::SEND_AVATAR, [this](const Command& command) {
-        if (!admitPicture(command, command[2])) return;
-        openDialog(
-            command, EngineGlobal::module_save_avatar(),
-            {EngineGlobal::module_get_avatar().avatar_id(), command[2], EngineGlobal::packValue(command[1])});
-    });
-}
-
 void Engine::start(const Command& command) {
     EngineGlobal::setEngine(*this);
     readStartArguments(command);
@@ -275,56 +191,6 @@ void Engine::navigate(const std::string& linkId) {
     }
 }
 
-void Engine::saveImage(const Command& command) {
-    const double scale = numberOr(command[4], 1);
-    if (!admitPicture(command, command[1], captureSize(pictureArea(command), scale))) return;
-    track(command);
-    try {
-        savePicture(*capturePicture(*command[1].as<rt::Sprite>(), pictureArea(command), scale));
-    } catch (const rt::Error& error) {
-        refuse(api::ErrorId::IMAGE_NOT_SAVED, error.what());
-    }
-}
-
-void Engine::printImage(const Command& command) {
-    if (!admitPicture(command, command[1], captureSize(pictureArea(command)))) return;
-    track(command);
-    printPicture(*command[1].as<rt::Sprite>(), pictureArea(command));
-}
-
-void Engine::openDialog(const Command& command, IModule& module, const rt::List& arguments) {
-    if (!admitDialog(command)) return;
-    iniScreenParams();
-    module.activate(arguments);
-    lastArguments_ = command.list();
-}
-
-void Engine::submitScore(const Command& command) {
-    if (!admitDialog(command)) return;
-    const std::string boardId = command[1].toString();
-    const std::string boardName = command[2].toString();
-    const auto given = command[3].as<api::NumberCrypto>();
-    const auto score = std::make_shared<api::NumberCrypto>(given ? given->value() : 0);
-    const rt::Value data = command[4].isNullish() ? rt::Value(nullptr) : EngineGlobal::packValue(command[4]);
-    const bool temporary = command[TEMPORARY_FLAG].toBoolean();
-
-    if (!temporary) {
-        iniScreenParams();
-        scoreHoldsModal_ = true;
-    }
-    EngineGlobal::module_submit_score().activate({boardId, boardName, score, data, temporary});
-    EngineGlobal::module_external_api().submit_score(boardId, boardName, *score);
-    lastArguments_ = command.list();
-}
-
-void Engine::openLogin(const Command& command) {
-    if (!admitDialog(command)) return;
-    loginIsMainModule_ = true;
-    iniScreenParams();
-    raiseEvent(EngineEvent::ALL_MODULE_LET_STOP);
-    EngineGlobal::module_login().activate();
-}
-
 void Engine::track(const Command& command) const {
     const std::string name = command[0].toString();
     trackEvent(name == Actions::PAUSE ? Tracker::TRACKER_VIEW : Tracker::TRACKER_API, name);
@@ -332,21 +198,6 @@ void Engine::track(const Command& command) const {
 
 void Engine::refuse(int errorId, rt::Value value) {
     sendMessage(api::VerimondApiEvent::ERROR, std::move(value), errorId);
-}
-
-bool Engine::admitDialog(const Command& command) {
-    track(command);
-    if (!modal_) return true;
-    refuse(api::ErrorId::FORM_ALREADY_OPEN,
-           isAvatarCommand(command) ? rt::Value(EngineActions::SAVE_AVATAR) : nullptr);
-    return false;
-}
-
-bool Engine::admitPicture(const Command& command, const rt::Value& picture, rt::Point size) {
-    if (picture.as<rt::Sprite>() && rt::BitmapData::fits(size.x, size.y)) return true;
-    track(command);
-    refuse(api::ErrorId::BAD_ARGUMENTS, isAvatarCommand(command) ? EngineActions::SAVE_AVATAR : command[0]);
-    return false;
 }
 
 }  // namespace engine

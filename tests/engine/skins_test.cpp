@@ -111,6 +111,27 @@ TEST_F(SkinsTest, RequestsWaitForTheSiteListAndAreAnsweredInOrder) {
     EXPECT_THAT(answers, ElementsAre("extra.by_default", "extra.by_site"));
 }
 
+TEST_F(SkinsTest, TheGameGetsItsButtonsAndLogosOnceTheirSkinsAreBuilt) {
+    const std::function<VerimondApi::Clip()> getters[] = {VerimondApi::print_image_button,
+                                                          VerimondApi::save_image_button,
+                                                          VerimondApi::send_set_button,
+                                                          VerimondApi::send_image_gallery_button,
+                                                          VerimondApi::apple_app_store_logo,
+                                                          VerimondApi::android_app_store_logo,
+                                                          VerimondApi::blackberry_app_store_logo,
+                                                          VerimondApi::facebook_logo,
+                                                          VerimondApi::twitter_logo,
+                                                          VerimondApi::portal_logo,
+                                                          VerimondApi::partner_logo};
+    start({.partner = "thistledown"});
+    for (const auto& get : getters) EXPECT_EQ(get(), nullptr);
+    finishStartUp();
+    for (const auto& get : getters) EXPECT_NE(get(), nullptr) << "getter " << &get - getters;
+
+    const auto portalLogo = skins.getElementFromSkin(SkinManager::PRELOADER_SKIN, "Logo");
+    EXPECT_NE(VerimondApi::partner_logo()->localBounds(), portalLogo->localBounds());
+}
+
 TEST_F(SkinsTest, AListThatDoesNotParseGivesWayToTheEmbeddedOneWithItsFlags) {
     playBrowser();
     headless.http().reply(ASSETS + "/api/xml/skins.xml", "<skins><forms>");
