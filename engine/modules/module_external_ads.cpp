@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "api/ads.h"
+#include "engine/engine.h"
 #include "engine/engine_global.h"
 #include "engine/events/bus.h"
 #include "engine/modules/module_external_api.h"
@@ -118,9 +119,10 @@ void ModuleExternalAds::showMindJolt() {
                         .ad_finished = [this] { endAdvert(ExternalAdsEvent::FINISH); }});
 }
 
-/// Unscaled is how the modal state, in which adverts run, has the display.
+/// Unscaled is how the modal state has the display. An advert that outlasts that state, as it may in a debug
+/// start, leaves the game's own scaling alone.
 void ModuleExternalAds::scaleDisplay(bool scaled) {
-    if (std::exchange(displayScaled_, scaled) == scaled) return;
+    if (!EngineGlobal::engine().modal()) return;
     stage_->setScaleMode(scaled ? rt::Stage::ScaleMode::ShowAll : rt::Stage::ScaleMode::NoScale);
     stage_->setAlign(scaled ? rt::Stage::Align::Center : rt::Stage::Align::TopLeft);
 }

@@ -32,7 +32,6 @@ private:
     std::shared_ptr<IntergiPackage> intergi_;
     /// Only while an advert runs.
     std::shared_ptr<rt::Sprite> clip_;
-    bool displayScaled_ = false;
     bool initialized_ = false;
 };
 

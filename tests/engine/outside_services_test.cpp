@@ -67,8 +67,11 @@ protected:
         instantiate = [interface, other = instantiate](const Bytes& code) {
             return asText(code) == "interface" ? interface : other(code);
         };
-        // In a debug start the start-up screen leaves the advert alone.
-        boot({.debug = true});
+        start();
+        advanceFrames(10);
+        if (pending) pending();
+        finishStartUp();
+        messages.clear();
         EXPECT_TRUE(EngineGlobal::module_external_api().external_api_initialized());
     }
 
@@ -188,6 +191,8 @@ TEST_F(OutsideServicesTest, AMochiadsAdvertScalesTheDisplayWhileItPlays) {
     registerClass<MochiadsPackage>("MochiadsPackage", [] { return std::make_shared<Package>(); });
     useGameSettings("", "<ads><mochiads>" + packed("id", "ID") + "</mochiads></ads>");
     boot({.debug = true, .ads = "mochiads"});
+    pending();
+    EXPECT_EQ(stage().scaleMode(), Stage::ScaleMode::ShowAll) << "a late end unscaled the running game";
 
     showAd();
     EXPECT_EQ(stage().scaleMode(), Stage::ScaleMode::ShowAll);
