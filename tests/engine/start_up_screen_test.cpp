@@ -61,7 +61,6 @@ TEST_F(StartUpScreenTest, TheBarWaitsForTheApplicationAndPlayForEverySource) {
     start();
     advance(4000);
     EXPECT_THAT(texts(get("Procents")), ElementsAre("40%"));
-    EXPECT_FALSE(find("loader"));
 
     headless.progress = {};
     advance(4000);

@@ -1,6 +1,7 @@
 #include "engine/engine_dictionary.h"
 #include "engine/engine_switches.h"
 #include "engine/modules/module_external_ads.h"
+#include "game/model/services.h"
 #include "runtime/data/settings.h"
 #include "runtime/display/bitmap.h"
 #include "tests/engine/engine_test.h"
@@ -84,6 +85,7 @@ INSTANTIATE_TEST_SUITE_P(, AdvertNetworkTest, Values("mochiads", "intergi", "min
 
 TEST_F(WholeGameTest, AChallengeEndsWithItsWinnerAloneInTheMiddle) {
     playBrowser();
+    useGameSettings("<top_score>1</top_score>");
     support::TestPortal portal{tempFolder(), headless.http()};
     headless.page().passedParameters.set("challenge",
                                          portal.addChallenge("fernquill-board-1", "Wren", 1, "Bramble"));
@@ -92,8 +94,10 @@ TEST_F(WholeGameTest, AChallengeEndsWithItsWinnerAloneInTheMiddle) {
     player.start();
     EXPECT_TRUE(atMainMenu());
 
+    ::game::setVariable("amount_levels", 1);
     player.beginMode(Player::Easy);
-    player.winLevel();
+    player.winMode();
+    player.press("btn_submit");
     waitFor("vs");
     advance(2000);
     screenshot("challenge_won");
