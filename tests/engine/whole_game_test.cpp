@@ -121,7 +121,7 @@ TEST_F(WholeGameTest, ThePanelsSwitchesAreKeptAfterARestart) {
 
 TEST_F(WholeGameTest, PauseStopsTheClockAndHidesThePictures) {
     player.start();
-    player.beginMode(Player::Hard);
+    player.beginMode(Player::Easy);
     const auto clock = find("mc_bar.mover");
     const auto differences = player.differences();
     pressOnPanel("btn_pause");
@@ -147,8 +147,17 @@ TEST_F(WholeGameTest, PauseStopsTheClockAndHidesThePictures) {
 TEST_F(WholeGameTest, WinningAHardLevelPopsUpItsMedalWithItsPicture) {
     const support::TestPortal portal{tempFolder(), headless.http()};
     player.start();
+    ::game::setVariable("amount_levels", 1);
+    player.beginMode(Player::Medium);
+    player.winMode();
+    player.follow("btn_menu");
+    ::game::setVariable("amount_levels", 2);
     player.beginMode(Player::Hard);
-    while (!find("txt_points")) player.findDifference();
+    advance(3000);
+    ASSERT_FALSE(find("txt_points"));
+
+    for (auto left = player.differences().size(); left > 0; --left) player.findDifference();
+    waitFor("txt_points", 5000);
     advance(1000);
     EXPECT_THAT(texts(*get("txt_points").parent()), SizeIs(3));
     const auto pictures = support::visibleOfType<Bitmap>(get("image"));
