@@ -1,9 +1,9 @@
 #include "engine/engine_depositary.h"
 
 #include "embedded/engine_documents.h"
+#include "runtime/data/bundle.h"
 #include "runtime/data/error.h"
 #include "runtime/data/text.h"
-#include "runtime/media/bundle.h"
 #include "runtime/net/loader.h"
 
 namespace engine {

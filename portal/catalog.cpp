@@ -5,9 +5,9 @@
 #include "embedded/portal_files.h"
 #include "embedded/portal_game.h"
 #include "embedded/portal_phrases.h"
+#include "runtime/data/bundle.h"
 #include "runtime/data/text.h"
 #include "runtime/data/xml.h"
-#include "runtime/media/bundle.h"
 
 namespace portal {
 

@@ -1,8 +1,8 @@
 #include "engine/modules/module_description.h"
 
 #include "embedded/module_descriptions.h"
+#include "runtime/data/bundle.h"
 #include "runtime/data/text.h"
-#include "runtime/media/bundle.h"
 
 namespace engine {
 namespace {

@@ -54,6 +54,8 @@ void ModuleSubmitScore::onActivate(const rt::Value& arguments) {
 
     // With the portal's boards off, an outside portal takes the score and ends the submission itself.
     if (EngineGlobal::module_game_info().top_score()) {
+        // Without a server every won level would end in an alert that no retry can mend.
+        if (temporary_ && !GameGateway::hasServer()) return handlerOnCloseButton();
         PrototypeModule::onActivate(arguments);
     } else if (EngineGlobal::module_external_api().active() == ModuleExternalApi::API_NULL) {
         handlerOnCloseButton();

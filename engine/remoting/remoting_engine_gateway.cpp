@@ -34,6 +34,10 @@ int RemotingEngineGateway::codeOf(const rt::Value& reply) {
     return readable ? code.toInt() : -1;
 }
 
+bool RemotingEngineGateway::hasServer() {
+    return !gatewayAddress(std::nullopt).empty();
+}
+
 void RemotingEngineGateway::callOperation(std::string_view name, const rt::List& parameters) {
     if (const auto found = operations_.find(name); found != operations_.end()) found->second(parameters);
 }

@@ -27,6 +27,8 @@ public:
 
     /// A reply's code; -1 when it has none, so that a malformed reply is never a success.
     static int codeOf(const rt::Value& reply);
+    /// False when neither the hosting page nor the settings name a gateway.
+    static bool hasServer();
 
     /// Calls an operation by its method name, as module descriptions do. Missing parameters take their
     /// defaults, and an unknown name does nothing.

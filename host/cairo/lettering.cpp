@@ -7,8 +7,8 @@
 #include <unordered_map>
 
 #include "embedded/fonts.h"
+#include "runtime/data/bundle.h"
 #include "runtime/data/text.h"
-#include "runtime/media/bundle.h"
 
 #if !HB_VERSION_ATLEAST(7, 0, 0)
 #define hb_font_draw_glyph hb_font_get_glyph_shape

@@ -1,8 +1,8 @@
 #include "runtime/media/library.h"
 
+#include "runtime/data/bundle.h"
 #include "runtime/data/error.h"
 #include "runtime/display/bitmap.h"
-#include "runtime/media/bundle.h"
 #include "runtime/media/sound.h"
 #include "runtime/platform/host.h"
 #include "runtime/svg/symbol_reader.h"

@@ -7,8 +7,8 @@
 #include "framework/core/depositary/depositary.h"
 #include "framework/core/loader/external_preloader.h"
 #include "framework/core/model/control_model.h"
+#include "runtime/data/bundle.h"
 #include "runtime/data/text.h"
-#include "runtime/media/bundle.h"
 
 using namespace framework;
 

@@ -1,4 +1,4 @@
-#include "runtime/media/bundle.h"
+#include "runtime/data/bundle.h"
 
 #include <charconv>
 
