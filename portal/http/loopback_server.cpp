@@ -68,6 +68,9 @@ void respond(const LoopbackServer::Handler& handler, const httplib::Request& req
 /// takes one request from a connection, and hangs up on those that are open when it stops.
 class LoopbackServer::Listener : public httplib::Server {
 public:
+    /// The library allows five waiting connections; one more would have to try again a second later.
+    void widenBacklog() { ::listen(svr_sock_, SOMAXCONN); }
+
     /// Ends `listen_after_bind`, even one that has yet to begin. The socket is the caller's to close.
     socket_t hangUp() {
         const std::lock_guard lock(mutex_);
@@ -141,6 +144,7 @@ LoopbackServer::LoopbackServer(int port, const std::filesystem::path& staticFold
 
     port_ = port == 0 ? server.bind_to_any_port(LOOPBACK) : server.bind_to_port(LOOPBACK, port) ? port : -1;
     if (port_ < 0) throw rt::Error("port " + std::to_string(port) + " is not free");
+    server.widenBacklog();
     thread_ = std::thread([&server] { server.listen_after_bind(); });
 }
 

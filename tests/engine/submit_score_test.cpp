@@ -93,6 +93,13 @@ TEST_F(SubmitScoreTest, ATemporaryScoreGoesUnseenAndARefusedOneIsCancelled) {
     EXPECT_EQ(storedScore(), 70);
 }
 
+TEST_F(SubmitScoreTest, WithoutAServerATemporaryScoreEndsWithoutAnAlert) {
+    rt::settings().gateway.clear();
+    boot();
+    sendTemporary(50);
+    expectEnding("event_send_score_canceled");
+}
+
 TEST_F(SubmitScoreTest, ATemporaryScoreThatEndsDuringThePauseLeavesItOpen) {
     bootSignedIn();
     delayReplies(500);
