@@ -59,7 +59,7 @@ void HeadlessHost::advance(double milliseconds) {
 bool HeadlessHost::advanceUntil(const std::function<bool()>& done, double limitMilliseconds) {
     const double end = now() + limitMilliseconds;
     while (true) {
-        turn();
+        aroundTurn ? aroundTurn([this] { turn(); }) : turn();
         if (done()) return true;
         const double never = end + 1;
         const double next = std::min(runtime_.nextWake().value_or(never), tasks_.nextDue().value_or(never));

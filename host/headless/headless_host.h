@@ -60,6 +60,8 @@ public:
 
     /// A real host paints on every turn. It is off here because most tests never look.
     bool paintEveryTurn = false;
+    /// When set, it is handed each turn to run, so that it can time it.
+    std::function<void(const std::function<void()>& turn)> aroundTurn;
     /// The epoch time at which the virtual clock started.
     double startTime = 1'700'000'000'000;
     rt::LoadProgress progress;
