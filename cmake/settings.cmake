@@ -29,6 +29,8 @@ if(EMSCRIPTEN)
     # The engine is a side module, so all code is position independent.
     add_compile_options(-fwasm-exceptions -fPIC)
     add_link_options(-fwasm-exceptions)
+    # Otherwise every little template is a call from one module to the other, by way of JavaScript.
+    add_compile_options(-finline-functions -fvisibility=default -fvisibility-inlines-hidden)
 else()
     find_package(PkgConfig REQUIRED)
     find_program(MOLD mold)

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "runtime/data/settings.h"
+
 namespace portal {
 
 inline constexpr std::string_view GATEWAY_PATH = "/gateway";
@@ -12,6 +14,14 @@ inline constexpr std::string_view JOIN_PATH = "/join";
 inline constexpr std::string_view LINKS_PREFIX = "/go/";
 inline constexpr std::string_view FILES_PREFIX = "/files/";
 inline constexpr std::string_view SHARED_PREFIX = "/shared/";
+
+/// Makes remote calls, portal links and the sharing service lead to the local portal at that address.
+inline void redirect(rt::Settings& settings, const std::string& address) {
+    settings.gateway = address + std::string(GATEWAY_PATH);
+    settings.sharingAddress = address + std::string(SHARE_PATH);
+    settings.portalLinkBase = address;
+    settings.defaultLink = address;
+}
 
 // The records hold names, never addresses: the port may differ on the next run.
 

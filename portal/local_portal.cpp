@@ -35,10 +35,7 @@ LocalPortal::LocalPortal(const Options& options)
 LocalPortal::~LocalPortal() = default;
 
 void LocalPortal::redirect(rt::Settings& settings) const {
-    settings.gateway = address_ + std::string(GATEWAY_PATH);
-    settings.sharingAddress = address_ + std::string(SHARE_PATH);
-    settings.portalLinkBase = address_;
-    settings.defaultLink = address_;
+    portal::redirect(settings, address_);
 }
 
 }  // namespace portal

@@ -1,5 +1,5 @@
-#include <bit>
 #include <cmath>
+#include <cstring>
 
 #include "runtime/display/bitmap.h"
 #include "runtime/display/drawing.h"
@@ -35,7 +35,11 @@ public:
     }
 
 private:
-    static std::uint64_t bitsOf(double number) { return std::bit_cast<std::uint64_t>(number); }
+    static std::uint64_t bitsOf(double number) {
+        std::uint64_t bits = 0;
+        std::memcpy(&bits, &number, sizeof bits);
+        return bits;
+    }
 
     std::uint64_t value_ = 0x243F6A8885A308D3;
 };

@@ -1,0 +1,157 @@
+import { fromBinaryText } from './binary_text.js';
+import { FONT_SIZE, setFont } from './fonts.js';
+
+// In the order of rt::Path::Verb, rt::Stroke::Cap and rt::Stroke::Join.
+const [MOVE, LINE, CUBIC] = [0, 1, 2];
+const CAPS = ['butt', 'round', 'square'];
+const JOINS = ['miter', 'round', 'bevel'];
+const MITER_LIMIT = 4;
+
+const css = (rgb, alpha) => `rgba(${rgb >> 16},${(rgb >> 8) & 255},${rgb & 255},${alpha})`;
+const fillRule = (evenOdd) => (evenOdd ? 'evenodd' : 'nonzero');
+const clamp = (value) => Math.min(Math.max(value, 0), 1);
+
+export function createDrawing(screen, program, bridge) {
+    const contexts = new Map([[0, screen.getContext('2d', { alpha: false })]]);
+    const ruler = document.createElement('canvas').getContext('2d');
+    let lastId = 0;
+
+    const numbers = (address, count) => program.HEAPF64.subarray(address / 8, address / 8 + count);
+
+    /** Whatever `draw` changes of the context is undone afterwards. */
+    function briefly(id, draw) {
+        const context = contexts.get(id);
+        context.save();
+        draw(context);
+        context.restore();
+    }
+
+    const imports = {
+        createCanvas(width, height) {
+            const context = Object.assign(document.createElement('canvas'), { width, height }).getContext('2d');
+            if (!context) return -1;
+            contexts.set(++lastId, context);
+            return lastId;
+        },
+        releaseCanvas(id) {
+            // Phones run out of canvas memory long before the garbage collector comes.
+            Object.assign(contexts.get(id).canvas, { width: 0, height: 0 });
+            contexts.delete(id);
+        },
+        save: (id) => contexts.get(id).save(),
+        restore: (id) => contexts.get(id).restore(),
+        setTransform: (id, matrix) => contexts.get(id).setTransform(...numbers(matrix, 6)),
+        trace(id, verbs, count, points) {
+            const context = contexts.get(id);
+            const { HEAPU8: bytes, HEAPF64: n } = program;
+            let i = points / 8;
+            context.beginPath();
+            for (let at = verbs; at < verbs + count; ++at) {
+                const verb = bytes[at];
+                if (verb === MOVE) context.moveTo(n[i++], n[i++]);
+                else if (verb === LINE) context.lineTo(n[i++], n[i++]);
+                else if (verb === CUBIC) context.bezierCurveTo(n[i++], n[i++], n[i++], n[i++], n[i++], n[i++]);
+                else context.closePath();
+            }
+        },
+        clip: (id) => contexts.get(id).clip(),
+        fill(id, rgb, alpha, evenOdd) {
+            const context = contexts.get(id);
+            context.fillStyle = css(rgb, alpha);
+            context.fill(fillRule(evenOdd));
+        },
+        fillGradient: (id, address, count, radial, evenOdd) =>
+            briefly(id, (context) => {
+                const [a, b, c, d, tx, ty, x0, y0, x1, y1, radius, ...stops] = numbers(address, count);
+                const gradient = radial
+                    ? context.createRadialGradient(x0, y0, 0, x1, y1, Math.max(radius, 0))
+                    : context.createLinearGradient(x0, y0, x1, y1);
+                for (let i = 0; i < stops.length; i += 3) {
+                    gradient.addColorStop(clamp(stops[i]), css(stops[i + 1], stops[i + 2]));
+                }
+                // The path is already traced, so this moves the gradient alone.
+                context.transform(a, b, c, d, tx, ty);
+                context.fillStyle = gradient;
+                context.fill(fillRule(evenOdd));
+            }),
+        stroke: (id, rgb, alpha, width, cap, join, dashes, dashCount) =>
+            briefly(id, (context) => {
+                context.strokeStyle = css(rgb, alpha);
+                context.lineWidth = width;
+                context.lineCap = CAPS[cap];
+                context.lineJoin = JOINS[join];
+                context.miterLimit = MITER_LIMIT;
+                if (dashCount) context.setLineDash(numbers(dashes, dashCount));
+                context.stroke();
+            }),
+        drawText: (id, text, length, size, bold, x, y, rgb, alpha, outlineWidth) =>
+            briefly(id, (context) => {
+                const scale = size / FONT_SIZE;
+                context.transform(scale, 0, 0, scale, x, y);
+                setFont(context, bold);
+                context.fillStyle = context.strokeStyle = css(rgb, alpha);
+                context.lineWidth = outlineWidth / scale;
+                context.lineJoin = 'round';
+                context[outlineWidth ? 'strokeText' : 'fillText'](bridge.text(text, length), 0, 0);
+            }),
+        measureText(text, length, size, bold) {
+            setFont(ruler, bold);
+            return (ruler.measureText(bridge.text(text, length)).width * size) / FONT_SIZE;
+        },
+        drawCanvas: (id, source, alpha) =>
+            briefly(id, (context) => {
+                context.globalAlpha = clamp(alpha);
+                context.imageSmoothingQuality = 'medium';
+                context.drawImage(contexts.get(source).canvas, 0, 0);
+            }),
+        tint: (id, rgb, alpha) =>
+            briefly(id, (context) => {
+                context.resetTransform();
+                context.globalCompositeOperation = 'source-atop';
+                context.fillStyle = css(rgb, alpha);
+                context.fillRect(0, 0, context.canvas.width, context.canvas.height);
+            }),
+        readPixels(id, address) {
+            const context = contexts.get(id);
+            program.HEAPU8.set(context.getImageData(0, 0, context.canvas.width, context.canvas.height).data, address);
+        },
+        writePixels(id, address) {
+            const context = contexts.get(id);
+            const { width, height } = context.canvas;
+            const pixels = new Uint8ClampedArray(program.HEAPU8.buffer, address, width * height * 4);
+            context.putImageData(new ImageData(pixels, width), 0, 0);
+        },
+    };
+
+    const services = {
+        async decodeImage(maxSide, maxPixels, file) {
+            // A loaded image element knows its size before it has decoded anything.
+            const image = await loadImage(file);
+            const { naturalWidth: width, naturalHeight: height } = image;
+            if (Math.max(width, height) > maxSide || width * height > maxPixels) throw new Error('too large');
+            const id = imports.createCanvas(width, height);
+            contexts.get(id).drawImage(image, 0, 0);
+            return { id, width, height };
+        },
+        encodeImage(id, type, quality) {
+            const address = contexts.get(id).canvas.toDataURL(type, quality);
+            if (!address.startsWith(`data:${type}`)) throw new Error('the picture could not be encoded');
+            return fromBinaryText(atob(address.split(',')[1]));
+        },
+    };
+
+    return { imports, services };
+}
+
+async function loadImage(file) {
+    const type = { '137,80': 'image/png', '255,216': 'image/jpeg' }[file.subarray(0, 2).join()];
+    if (!type) throw new Error('neither PNG nor JPEG');
+    const image = new Image();
+    image.src = URL.createObjectURL(new Blob([file], { type }));
+    try {
+        await new Promise((onload, onerror) => Object.assign(image, { onload, onerror }));
+        return image;
+    } finally {
+        URL.revokeObjectURL(image.src);
+    }
+}

@@ -1,0 +1,74 @@
+import createProgram from './program.js';
+import { createAudioServices } from './audio.js';
+import { Bridge } from './bridge.js';
+import { codecServices } from './codecs.js';
+import { createDrawing } from './drawing.js';
+import { loadFonts } from './fonts.js';
+import { createKeyboardServices } from './keyboard.js';
+import { networkServices } from './network.js';
+import { createPageServices } from './page.js';
+import { watchPointer } from './pointer.js';
+import { createScreenServices } from './screen.js';
+import { createShellServices } from './shell.js';
+import { storageServices } from './storage.js';
+
+const PLATFORMS = { IOS: /iPhone|iPad|iPod/, AND: /Android/, WIN: /Windows/, MAC: /Macintosh/, LNX: /^/ };
+
+function facts() {
+    return {
+        platform: Object.keys(PLATFORMS).find((tag) => PLATFORMS[tag].test(navigator.userAgent)),
+        language: navigator.language.split('-')[0],
+        url: new URL('program.wasm', import.meta.url).href,
+    };
+}
+
+async function fetchSettings() {
+    const response = await fetch(new URL('settings.xml', import.meta.url));
+    if (!response.ok) throw new Error(`settings.xml: HTTP status ${response.status}`);
+    return response.text();
+}
+
+/**
+ * Runs the game inside `element`, which it fills. `parameters` are the page's start-up parameters by name.
+ * On a trusted domain the element later gains the functions changeSessionID and updateUserProfile.
+ */
+export async function start(element, parameters = {}) {
+    const canvas = Object.assign(document.createElement('canvas'), { tabIndex: 0 });
+    canvas.style.cssText = `position:absolute;inset:0;width:100%;height:100%;outline:none;touch-action:none;
+        user-select:none;-webkit-user-select:none;-webkit-tap-highlight-color:transparent`;
+    if (getComputedStyle(element).position === 'static') element.style.position = 'relative';
+
+    const program = {};
+    const bridge = new Bridge(program);
+    const drawing = createDrawing(canvas, program, bridge);
+    program.imports = { ...bridge.imports, ...drawing.imports };
+    const [settings] = await Promise.all([fetchSettings(), createProgram(program), loadFonts(import.meta.url)]);
+
+    element.replaceChildren(canvas);
+    const { emit } = bridge;
+    Object.assign(
+        bridge.services,
+        codecServices,
+        networkServices,
+        storageServices,
+        drawing.services,
+        createAudioServices(),
+        createKeyboardServices(element, canvas, emit),
+        createPageServices(element, parameters, emit),
+        createScreenServices(canvas, emit),
+        createShellServices(element, canvas, emit),
+        {
+            facts,
+            epochTime: Date.now,
+            log: (line) => console.debug(line),
+            reportFailure: (reason) => console.error(`Unexpected failure: ${reason}`),
+            async loadModule(root, code) {
+                // From the checked bytes, where dlopen would need a file system.
+                const module = await program.loadWebAssemblyModule(code, { loadAsync: true });
+                module.createRoot(root);
+            },
+        },
+    );
+    watchPointer(canvas, emit);
+    emit('start', settings);
+}

@@ -1,0 +1,15 @@
+"""Packs the engine module for serving, and notes the digest that the application will hold it to.
+
+    pack_engine.py MODULE.wasm PACKED.dat DIGEST.txt
+"""
+
+import hashlib
+import sys
+import zlib
+from pathlib import Path
+
+module, packed, digest = map(Path, sys.argv[1:])
+code = module.read_bytes()
+packed.parent.mkdir(parents=True, exist_ok=True)
+packed.write_bytes(zlib.compress(code, 9))
+digest.write_text(hashlib.sha256(code).hexdigest())

@@ -1,0 +1,64 @@
+// A side module that tells the browser tests what is on the stage, so that they know where to click.
+
+#include <emscripten.h>
+
+#include "runtime/data/json.h"
+#include "runtime/display/movie_clip.h"
+#include "runtime/display/stage.h"
+#include "runtime/platform/host.h"
+#include "runtime/text/text_field.h"
+
+namespace {
+
+/// A device point at which the object can be hit, as near its middle as possible.
+rt::Value aimAt(const rt::DisplayObject& object) {
+    constexpr int STEPS[] = {0, 1, -1, 2, -2, 3, -3, 4, -4};
+    const rt::Rect box = object.localBounds();
+    for (const int row : STEPS) {
+        for (const int column : STEPS) {
+            const rt::Point local = box.center() + rt::Point{column * box.width, row * box.height} * 0.11;
+            if (!object.hitTestLocal(local)) continue;
+            const rt::Point device = rt::stage().deviceMatrix().map(object.localToGlobal(local));
+            return rt::Map{{"x", device.x}, {"y", device.y}};
+        }
+    }
+    return nullptr;
+}
+
+void describe(const rt::DisplayObject& object, std::string path, rt::List& entries) {
+    if (!object.visible()) return;
+    const auto* field = dynamic_cast<const rt::TextField*>(&object);
+    if (!object.name().empty() || field) {
+        path += '.' + object.name();
+        rt::Map entry{{"path", path}, {"aim", aimAt(object)}};
+        if (field) entry.set("text", field->text());
+        if (const auto* clip = dynamic_cast<const rt::MovieClip*>(&object))
+            entry.set("frame", clip->currentFrame());
+        entries.emplace_back(std::move(entry));
+    }
+    if (const auto* sprite = dynamic_cast<const rt::Sprite*>(&object)) {
+        for (const auto& child : sprite->children()) describe(*child, path, entries);
+    }
+}
+
+}  // namespace
+
+/// The visible named objects and texts, bottom first, as JSON that lasts until the next call.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* describeStage() {
+    static std::string json;
+    rt::List entries;
+    describe(rt::stage(), "", entries);
+    json = rt::toJson(std::move(entries));
+    return json.c_str();
+}
+
+/// No screen of the game saves or prints, so this does both: a red picture, by way of a JPEG file.
+extern "C" EMSCRIPTEN_KEEPALIVE void saveAndPrintPicture() {
+    rt::Graphics& graphics = rt::host().graphics();
+    const auto picture = graphics.createCanvas(40, 30);
+    picture->fill(rt::Path::rectangle({0, 0, 40, 30}), rt::Color{0xFF0000}, rt::FillRule::NonZero);
+    graphics.decodeImage(graphics.encodeJpeg(*picture, 90), [&](const std::shared_ptr<rt::Canvas>& decoded) {
+        rt::host().shell().saveFile("picture.png", graphics.encodePng(*decoded));
+        rt::host().shell().printPage(*decoded, 300, 225);
+    });
+}
