@@ -1,5 +1,7 @@
 #include "host/cairo/cairo_graphics.h"
 
+#include <malloc.h>
+
 #include "host/cairo/cairo_canvas.h"
 #include "host/cairo/image_files.h"
 #include "host/cairo/lettering.h"
@@ -13,6 +15,12 @@ Pixels pixelsOf(const rt::Canvas& canvas) {
 }
 
 }  // namespace
+
+CairoGraphics::CairoGraphics(Post post) : post_(std::move(post)) {
+    // Rasters of every size come and go. Left in the heap they would riddle it with holes.
+    constexpr int OWN_MAPPING_FROM = 64 << 10;
+    mallopt(M_MMAP_THRESHOLD, OWN_MAPPING_FROM);
+}
 
 std::shared_ptr<rt::Canvas> CairoGraphics::createCanvas(int width, int height) {
     return std::make_shared<CairoCanvas>(width, height);

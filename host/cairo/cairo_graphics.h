@@ -9,7 +9,7 @@ public:
     /// Runs a task on a later turn of the host's loop.
     using Post = std::function<void(std::function<void()>)>;
 
-    explicit CairoGraphics(Post post) : post_(std::move(post)) {}
+    explicit CairoGraphics(Post post);
 
     std::shared_ptr<rt::Canvas> createCanvas(int width, int height) override;
     double measureText(std::string_view text, const rt::Font& font) override;

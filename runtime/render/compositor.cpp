@@ -10,14 +10,22 @@
 namespace rt {
 namespace {
 
-std::size_t costOf(const Canvas& raster) {
-    // The overhead bounds the number of tiny rasters too.
-    constexpr std::size_t OVERHEAD = 16 * 1024;
-    return static_cast<std::size_t>(raster.width()) * static_cast<std::size_t>(raster.height()) * 4 +
-           OVERHEAD;
+std::size_t costOf(const Rect& extent) {
+    // What the host keeps for a canvas besides its pixels.
+    constexpr std::size_t OVERHEAD = 2 << 10;
+    return static_cast<std::size_t>(extent.width * extent.height) * 4 + OVERHEAD;
 }
 
 }  // namespace
+
+void Compositor::beginFrame(const DisplayList& items, std::size_t budgetBytes) {
+    ++frame_;
+    budget_ = budgetBytes;
+    for (const auto& item : items) {
+        if (const auto found = rasters_.find(item.key); found != rasters_.end())
+            found->second.lastUse = frame_;
+    }
+}
 
 void Compositor::draw(Canvas& canvas, const DisplayList& items, const Rect& area) {
     drawItems(canvas, items, area, {});
@@ -42,9 +50,11 @@ const Canvas& Compositor::rasterOf(const DisplayItem& item) {
     raster.lastUse = frame_;
     if (raster.pixels) return *raster.pixels;
 
+    raster.bytes = costOf(item.extent);
+    bytes_ += raster.bytes;
+    makeRoom();
     raster.pixels = host().graphics().createCanvas(static_cast<int>(item.extent.width),
                                                    static_cast<int>(item.extent.height));
-    bytes_ += costOf(*raster.pixels);
     if (item.drawing) {
         item.drawing->paint(*raster.pixels, item.matrix);
     } else {
@@ -64,20 +74,15 @@ void Compositor::renderEffect(Canvas& canvas, const Effect& effect, Point offset
     applyFilters(canvas, effect.filters, effect.filterScale);
 }
 
-void Compositor::trim(const DisplayList& shown, std::size_t budgetBytes) {
-    for (const auto& item : shown) {
-        if (const auto found = rasters_.find(item.key); found != rasters_.end())
-            found->second.lastUse = frame_;
-    }
-    while (bytes_ > budgetBytes) {
+void Compositor::makeRoom() {
+    while (bytes_ > budget_) {
         const auto oldest = std::min_element(
             rasters_.begin(), rasters_.end(),
             [](const auto& a, const auto& b) { return a.second.lastUse < b.second.lastUse; });
         if (oldest->second.lastUse == frame_) break;
-        bytes_ -= costOf(*oldest->second.pixels);
+        bytes_ -= oldest->second.bytes;
         rasters_.erase(oldest);
     }
-    ++frame_;
 }
 
 }  // namespace rt

@@ -23,13 +23,13 @@ std::vector<Rect> Renderer::paint(Canvas& screen, const DisplayObject* overlay) 
     background_ = stage().color();
     shown_ = std::move(items);
 
+    const auto screenBytes = static_cast<std::size_t>(whole.width * whole.height) * 4;
+    compositor_.beginFrame(shown_, std::max(SMALLEST_CACHE, CACHED_SCREENS * screenBytes));
     for (const Rect& area : damage) {
         screen.setTransform({});
         screen.fill(Path::rectangle(area), Color{background_->rgb}, FillRule::NonZero);
         compositor_.draw(screen, shown_, area);
     }
-    const auto screenBytes = static_cast<std::size_t>(whole.width * whole.height) * 4;
-    compositor_.trim(shown_, std::max(SMALLEST_CACHE, CACHED_SCREENS * screenBytes));
     return damage;
 }
 

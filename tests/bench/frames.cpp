@@ -27,7 +27,8 @@ double millisecondsOf(const std::function<void()>& work) {
 
 double percentile(Times times, double percent) {
     std::ranges::sort(times);
-    return times.at(static_cast<std::size_t>(std::ceil(percent / 100 * static_cast<double>(times.size()))) - 1);
+    return times.at(static_cast<std::size_t>(std::ceil(percent / 100 * static_cast<double>(times.size()))) -
+                    1);
 }
 
 double medianOf(int runs, const std::function<void()>& work) {
@@ -49,7 +50,8 @@ std::vector<Frame> framesDuring(Rig& rig, const std::function<void()>& play) {
         const auto view = rig.player.view();
         const double milliseconds = millisecondsOf(turn);
         const bool gate = !framework::VerimondFramework::gate_container()->children().empty();
-        if (rig.headless.paintedFrames() > painted) frames.push_back({milliseconds, gate, view != rig.player.view()});
+        if (rig.headless.paintedFrames() > painted)
+            frames.push_back({milliseconds, gate, view != rig.player.view()});
     };
     play();
     rig.headless.aroundTurn = nullptr;
@@ -91,7 +93,8 @@ Level heaviestLevel(Rig& rig, rt::Canvas& scratch) {
     Level heaviest;
     while (support::findVisible(*player.view(), "tf_diff")) {
         Level level;
-        level.vectorPaint = medianOf(3, [&] { paintVectors(scratch, *player.view(), rt::stage().deviceMatrix()); });
+        level.vectorPaint =
+            medianOf(3, [&] { paintVectors(scratch, *player.view(), rt::stage().deviceMatrix()); });
         level.firstFrame = timesOf(arrival, &Frame::builtScreen).at(0);
         level.gateFrames = timesOf(arrival, &Frame::gateShowing);
         // The miss sets the bar moving; the hit adds the fade and its two markers.
@@ -123,10 +126,12 @@ Times gallerySlides(Rig& rig) {
 
 Times boardScroll(Rig& rig) {
     const std::string board = "fernquill-board-1";
-    for (int place = 1; place <= 50; ++place) rig.portal.addScore("player" + std::to_string(place), board, 4000 - place);
+    for (int place = 1; place <= 50; ++place)
+        rig.portal.addScore("player" + std::to_string(place), board, 4000 - place);
     api::VerimondApi::viewScore(board);
     rig.headless.advance(5000);
-    rt::Point grip = rt::stage().deviceMatrix().map(support::aimAt(*support::findVisible(rt::stage(), "thumb")));
+    rt::Point grip =
+        rt::stage().deviceMatrix().map(support::aimAt(*support::findVisible(rt::stage(), "thumb")));
     rig.headless.input().pointerDown(grip);
     return timesOf(framesDuring(rig, [&] {
         for (int step = 0; step < 100; ++step) {
@@ -152,12 +157,15 @@ void measureFrames(Rig& rig, Report& report) {
 
     report.note("B: one full-frame blit of a cached raster", blit, "ms");
     report.note("V: one uncached vector paint of the heaviest level", level.vectorPaint, "ms");
-    report.atMost("Level frame with a fade, two markers and the bar, median", percentile(level.busyFrames, 50) / blit, 5, "B");
+    report.atMost("Level frame with a fade, two markers and the bar, median",
+                  percentile(level.busyFrames, 50) / blit, 5, "B");
     report.atMost("Gate frame, 95th percentile", percentile(level.gateFrames, 95) / blit, 20, "B");
     report.atMost("Gallery slide frame, 95th percentile", percentile(slides, 95) / blit, 20, "B");
     report.atMost("Scrolling board of 50 rows, 95th percentile", percentile(scroll, 95) / blit, 20, "B");
-    report.atMost("The frame that builds and first paints the level", level.firstFrame / level.vectorPaint, 1.2, "V");
-    report.atMost("Frames that the idle main menu paints in 10 s", static_cast<double>(idle.size()), 0, "frames");
+    report.atMost("The frame that builds and first paints the level", level.firstFrame / level.vectorPaint,
+                  1.2, "V");
+    report.atMost("Frames that the idle main menu paints in 10 s", static_cast<double>(idle.size()), 0,
+                  "frames");
 }
 
 }  // namespace bench
