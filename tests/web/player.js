@@ -25,15 +25,19 @@ export class Player {
         });
     }
 
-    /** Loads the page, and goes through the start-up screen if there is one. */
+    /** Loads the page, and goes through the start-up screen to the main menu. */
     async open(address = '/') {
+        await this.load(address);
+        await this.follow('btn_play', 'btn_preview');
+    }
+
+    async load(address = '/') {
         await this.page.goto(address);
         await this.page.waitForSelector('canvas');
         await this.page.evaluate(async () => {
             const code = new Uint8Array(await (await fetch('probe.wasm')).arrayBuffer());
             window.probe = await program.loadWebAssemblyModule(code, { loadAsync: true });
         });
-        await this.follow('btn_play', 'btn_preview');
     }
 
     look() {
@@ -90,6 +94,19 @@ export class Player {
                 return aim ? this.tapAt(aim) : false;
             },
         );
+    }
+
+    async openTopPanel(button) {
+        await this.tap('handle');
+        // It slides in.
+        let last;
+        await this.until(async () => {
+            const y = (await this.find(button))?.aim?.y;
+            const atRest = y > 0 && y === last;
+            last = y;
+            await pause(200);
+            return atRest;
+        });
     }
 
     async beginEasyMode() {

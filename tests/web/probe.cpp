@@ -2,6 +2,7 @@
 
 #include <emscripten.h>
 
+#include "api/api.h"
 #include "runtime/data/json.h"
 #include "runtime/display/movie_clip.h"
 #include "runtime/display/stage.h"
@@ -61,4 +62,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE void saveAndPrintPicture() {
         rt::host().shell().saveFile("picture.png", graphics.encodePng(*decoded));
         rt::host().shell().printPage(*decoded, 300, 225);
     });
+}
+
+/// From now on the facade's errors go to the log.
+extern "C" EMSCRIPTEN_KEEPALIVE void logPortalErrors() {
+    static const rt::Subscription errors = api::VerimondApi::addEventListener(
+        api::VerimondApiEvent::ERROR, [](const api::VerimondApiEvent& event) {
+            rt::trace("portal error " + std::to_string(event.message->error_id()));
+        });
 }

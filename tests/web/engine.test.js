@@ -1,0 +1,41 @@
+import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import test from 'node:test';
+import { deflateSync, inflateSync } from 'node:zlib';
+import { built, DESKTOP, withPlayer } from './browser.js';
+
+const ENGINE_CLASS = 'N6engine6EngineE';
+const engine = inflateSync(readFileSync(built('web/site/api/engine/engine.dat')));
+
+/** One letter of a text differs, so it would still load and run. */
+function changedEngine() {
+    const code = Buffer.from(engine);
+    code[code.lastIndexOf('More Games')] ^= 0x20;
+    assert.ok(WebAssembly.validate(code) && !code.equals(engine));
+    return deflateSync(code);
+}
+
+test('the application does not contain the engine', () => {
+    assert.ok(engine.includes(ENGINE_CLASS));
+    assert.ok(!readFileSync(built('web/site/program.wasm')).includes(ENGINE_CLASS));
+});
+
+for (const [fault, reply] of Object.entries({ missing: { status: 404 }, changed: { body: changedEngine() } })) {
+    test(`a ${fault} engine is error 4, is never run, and the game plays without it`, () =>
+        withPlayer(DESKTOP, async (player) => {
+            let request;
+            await player.page.route(/engine\.dat/, (route) => (request = route));
+            await player.load();
+            await player.page.evaluate(() => {
+                probe.logPortalErrors();
+                program.loadWebAssemblyModule = () => console.error('a module was loaded');
+            });
+            await (await player.until(() => request)).fulfill(reply);
+
+            await player.see('btn_preview');
+            assert.ok(player.log.includes('portal error 4'));
+            await player.beginEasyMode();
+            await player.winLevel();
+            assert.deepEqual(player.errors.filter((error) => !error.includes('404')), []);
+        }));
+}
