@@ -16,6 +16,8 @@ from operator import add
 from pathlib import Path
 
 RATE = 22050
+# Twelve bits of the sixteen: the rest is noise that does not compress, and a browser would have to fetch it.
+STEP = 16
 SEMITONES = {"C": 0, "D": 2, "E": 4, "F": 5, "G": 7, "A": 9, "B": 11}
 ACCIDENTALS = {"": 0, "#": 1, "b": -1}
 # In samples. They share no factor, so that the echoes never pile up on one pitch.
@@ -119,7 +121,7 @@ def write(path, track, peak):
     gain = peak * 32767 / max(map(abs, track))
     with wave.open(str(path), "wb") as file:
         file.setparams((1, 2, RATE, 0, "NONE", ""))
-        file.writeframes(struct.pack(f"<{len(track)}h", *(round(x * gain) for x in track)))
+        file.writeframes(struct.pack(f"<{len(track)}h", *(round(x * gain / STEP) * STEP for x in track)))
 
 
 def main(recipe_path, folder):
