@@ -120,7 +120,10 @@ void DesktopHost::followWindow() {
 }
 
 void DesktopHost::setShown(bool shown) {
-    if (std::exchange(shown_, shown) != shown) runtime_.setActive(shown);
+    if (std::exchange(shown_, shown) == shown) return;
+    // A hidden window must not drain the battery.
+    shown ? speaker_.open() : speaker_.close();
+    runtime_.setActive(shown);
 }
 
 int DesktopHost::timeToSleep() const {

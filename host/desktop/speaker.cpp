@@ -3,7 +3,11 @@
 namespace host {
 
 Speaker::Speaker() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) open();
+}
+
+void Speaker::open() {
+    if (device_ || !SDL_WasInit(SDL_INIT_AUDIO)) return;
     SDL_AudioSpec format{};
     format.freq = Mixer::RATE;
     format.format = AUDIO_F32SYS;
@@ -15,13 +19,15 @@ Speaker::Speaker() {
     SDL_PauseAudioDevice(device_, 0);
 }
 
-Speaker::~Speaker() {
+void Speaker::close() {
     SDL_CloseAudioDevice(device_);
+    device_ = 0;
 }
 
 rt::Audio::Voice Speaker::play(std::shared_ptr<const rt::Samples> samples, double startMilliseconds,
                                int repeats, rt::SoundTransform transform) {
-    if (!device_) return 0;
+    // A loop may be heard later; anything else would be stale by then.
+    if (!device_ && repeats == 0) return 0;
     const std::lock_guard lock(mutex_);
     return mixer_.play(std::move(samples), startMilliseconds, repeats, transform);
 }

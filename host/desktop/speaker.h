@@ -12,7 +12,11 @@ namespace host {
 class Speaker final : public rt::Audio {
 public:
     Speaker();
-    ~Speaker() override;
+    ~Speaker() override { close(); }
+
+    /// Between `close` and `open` the device is let go and the voices wait.
+    void open();
+    void close();
 
     Voice play(std::shared_ptr<const rt::Samples> samples, double startMilliseconds, int repeats,
                rt::SoundTransform transform) override;

@@ -28,5 +28,5 @@ start_game "$(realpath "$1")"
 reach_main_menu
 measure "Share of a core on the idle main menu" 2
 xdotool windowunmap "$window"
-measure "The same when minimised" 0.5
+measure "The same when minimised" 0.1
 exit $missed
