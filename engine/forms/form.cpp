@@ -133,6 +133,10 @@ void Form::submit(std::string_view type) {
     dispatchEvent(checkFields() ? FormEvent(type, getFields()) : FormEvent(FIELDS_ERROR));
 }
 
+void Form::submitOnClick(MultilanguageSimpleButton& button, std::string_view type) {
+    events_ += button.onClick([this, type] { submit(type); });
+}
+
 void Form::submitOnEnter(std::string_view type) {
     const auto onKey = [this, type](const rt::KeyEvent& event) {
         if (event.stroke.key == rt::Key::Enter) submit(type);

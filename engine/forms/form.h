@@ -85,9 +85,9 @@ protected:
 
     /// `type` must be a constant.
     void raiseOnClick(MultilanguageSimpleButton& button, std::string_view type);
-    /// Raises that event with the fields.
-    void submit(std::string_view type);
-    /// Enter in any of the fields submits. `type` must be a constant.
+    /// These raise the event with the fields, on a click and on Enter in any field. `type` must be a
+    /// constant.
+    void submitOnClick(MultilanguageSimpleButton& button, std::string_view type);
     void submitOnEnter(std::string_view type);
 
     const SkinItem& skin_;
@@ -104,6 +104,8 @@ protected:
     rt::Subscriptions events_;
 
 private:
+    void submit(std::string_view type);
+
     std::vector<std::shared_ptr<MultilanguageTextField>> texts_;
     rt::Subscription transition_;
 };

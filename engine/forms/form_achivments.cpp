@@ -23,8 +23,7 @@ void FormAchivments::takeAchivment(const StructureAchivment& medal) {
 }
 
 AchivmentElement& FormAchivments::prepare(const StructureAchivment& medal) {
-    auto clip = skin_.getElementByClassName("AchivmentElement");
-    if (!clip) clip = skinElement(skin_, "AssetAchivmentElement");
+    auto clip = skinElement(skin_, "AchivmentElement", "AssetAchivmentElement");
     AchivmentElement* notice = &notices_.emplace_back(*form_, std::move(clip), medal);
     events_ += notice->addEventListener(AchivmentElement::CLOSE, [this, notice] { restack(notice); });
     return *notice;

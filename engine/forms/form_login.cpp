@@ -26,7 +26,7 @@ void FormLogin::ini() {
 
 void FormLogin::iniEvents() {
     Form::iniEvents();
-    events_ += login_->onClick([this] { submit(ON_CLICK_LOGIN_BUTTON); });
+    submitOnClick(*login_, ON_CLICK_LOGIN_BUTTON);
     submitOnEnter(ON_CLICK_LOGIN_BUTTON);
 
     using Links = api::VerimondApiLinks;

@@ -39,7 +39,7 @@ void FormSendUrlToFriends::ini() {
 
 void FormSendUrlToFriends::iniEvents() {
     Form::iniEvents();
-    events_ += send_->onClick([this] { submit(ON_CLICK_SEND_BUTTON); });
+    submitOnClick(*send_, ON_CLICK_SEND_BUTTON);
     submitOnEnter(ON_CLICK_SEND_BUTTON);
     for (const std::string_view destination : DESTINATIONS) {
         events_ += addButton(destination).onClick([this, destination] {

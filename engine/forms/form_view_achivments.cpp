@@ -49,18 +49,13 @@ void FormViewAchivments::handlerListOnData(const rt::Value& data) {
 }
 
 void FormViewAchivments::addRows(const rt::List& medals) {
+    const std::string rowClass = tab_ == FRIENDS ? "AchivmentItem2" : "AchivmentItem";
     for (const rt::Value& entry : medals) {
         auto medal = entry.as<StructureAchivment>();
         if (tab_ == MINE && medal->taken() == 0) continue;
-        list_->addItem(std::make_shared<AchivmentItem>(nullptr, rowSkin(), std::move(medal)));
+        auto row = skinElement(skin_, "Asset" + rowClass, rowClass);
+        list_->addItem(std::make_shared<AchivmentItem>(nullptr, std::move(row), std::move(medal)));
     }
-}
-
-// A skin may name its rows with or without the prefix.
-std::shared_ptr<rt::Sprite> FormViewAchivments::rowSkin() const {
-    const std::string name = tab_ == FRIENDS ? "AchivmentItem2" : "AchivmentItem";
-    const auto prefixed = skin_.getElementByClassName("Asset" + name);
-    return prefixed ? prefixed : skinElement(skin_, name);
 }
 
 }  // namespace engine

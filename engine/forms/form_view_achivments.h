@@ -16,7 +16,6 @@ private:
 
     void handlerListOnData(const rt::Value& data);
     void addRows(const rt::List& medals);
-    std::shared_ptr<rt::Sprite> rowSkin() const;
 
     std::string tab_;
     std::shared_ptr<RadioGroup> tabs_;

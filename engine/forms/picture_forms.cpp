@@ -28,7 +28,7 @@ void PictureForm::build(std::string_view skinClass, rt::Point box) {
 
 void PictureForm::iniEvents() {
     Form::iniEvents();
-    events_ += send_->onClick([this] { submit(ON_CLICK_SEND_BUTTON); });
+    submitOnClick(*send_, ON_CLICK_SEND_BUTTON);
 }
 
 void PictureForm::present(const rt::Value& picture, const rt::Value& titlePhrase,

@@ -9,6 +9,8 @@ namespace engine {
 namespace {
 
 constexpr rt::Color THUMB_COLOR{0x666666};
+/// Unseen on each side of the thumb, which is too thin for a finger.
+constexpr double GRIP_MARGIN = 12;
 
 }  // namespace
 
@@ -78,6 +80,8 @@ void ScrollList::fitThumb() {
     if (!thumb_->visible()) return;
 
     thumbLength_ = height_ * height_ / contentHeight_;
+    thumbShape_->fill(rt::Path::rectangle({-GRIP_MARGIN, 0, THUMB_WIDTH + 2 * GRIP_MARGIN, thumbLength_}),
+                      rt::Color{.alpha = 0});
     constexpr double RADIUS = THUMB_WIDTH / 2;
     thumbShape_->fill(rt::Path::roundedRectangle({0, 0, THUMB_WIDTH, thumbLength_}, RADIUS, RADIUS),
                       THUMB_COLOR);

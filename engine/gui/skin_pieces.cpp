@@ -13,6 +13,11 @@ std::shared_ptr<rt::MovieClip> skinElement(const SkinItem& skin, std::string_vie
     return orBlank(skin.skin() ? skin.getElementByClassName(className) : nullptr);
 }
 
+std::shared_ptr<rt::MovieClip> skinElement(const SkinItem& skin, std::string_view className,
+                                           std::string_view otherName) {
+    return skinElement(skin, skin.getClassByClassName(className) ? className : otherName);
+}
+
 std::shared_ptr<rt::MovieClip> clipOf(const rt::Sprite& parent, std::string_view name) {
     return orBlank(parent.getChildByName<rt::MovieClip>(name));
 }

@@ -8,6 +8,9 @@
 namespace engine {
 
 std::shared_ptr<rt::MovieClip> skinElement(const SkinItem& skin, std::string_view className);
+/// For a piece that skins name in either of two ways.
+std::shared_ptr<rt::MovieClip> skinElement(const SkinItem& skin, std::string_view className,
+                                           std::string_view otherName);
 std::shared_ptr<rt::MovieClip> clipOf(const rt::Sprite& parent, std::string_view name);
 std::shared_ptr<rt::TextField> textOf(const rt::Sprite& parent, std::string_view name);
 /// Hides the clip that marks a widget's place, and gives its position and size.

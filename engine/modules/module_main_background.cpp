@@ -70,7 +70,7 @@ void ModuleMainBackground::build(const SkinItem& skin) {
     picture->setName("picture");
     // A picture may run on beyond its "bg", to fill the room that a window of another shape leaves.
     const auto measured = picture->getChildByName("bg") ? clipOf(*picture, "bg") : picture;
-    const auto loader = skinElement(skin, skin.getClassByClassName("AssetLoader") ? "AssetLoader" : "Loader");
+    const auto loader = skinElement(skin, "AssetLoader", "Loader");
     loader->setName("loader");
     loader->setAlpha(0);
     loader->setVisible(false);

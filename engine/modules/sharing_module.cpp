@@ -32,6 +32,8 @@ void SharingModule::accepted(const rt::Value& /*value*/) {
 }
 
 void SharingModule::offerToFriends(const rt::Value& address) {
+    // Whatever the code says, nothing is shared until it has an address.
+    if (address.textOr().empty()) return execute(kind_.onRefusal);
     variables_.set("st_url", address.textOr());
     execute(":module:send_url:set:send_url");
 }

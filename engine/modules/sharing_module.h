@@ -27,7 +27,7 @@ protected:
 
     /// Takes the value of a successful reply. Unless overridden, it ends the module with its result.
     virtual void accepted(const rt::Value& value);
-    /// Hands the address of what was shared to the link module.
+    /// Hands the address of what was shared to the link module. A missing one counts as a refusal.
     void offerToFriends(const rt::Value& address);
     void handlerOnCloseButton() const;
     void handlerOnResult() const;

@@ -1,6 +1,7 @@
 #include "tests/engine/dialog_test.h"
 
 #include "engine/engine_dictionary.h"
+#include "runtime/display/movie_clip.h"
 
 namespace support {
 namespace {
@@ -56,6 +57,15 @@ void DialogTest::clickText(std::string_view text) {
                                     [&](const auto& field) { return field->text() == text; });
     ASSERT_NE(found, fields.rend()) << text << " is not among\n" << describeTree(rt::stage());
     click((*found)->boundsIn(rt::stage()).center());
+}
+
+void DialogTest::pick(std::string_view tab) {
+    clickText(tab);
+    advance(1500);
+}
+
+bool DialogTest::marked(const std::string& field) {
+    return get<rt::MovieClip>(field + ".bg").currentFrame() == 2;
 }
 
 void DialogTest::expectAlert(int phrase) {

@@ -26,8 +26,20 @@ protected:
     void choose(std::string_view path);
     /// The topmost visible field with that text.
     void clickText(std::string_view text);
+    /// Clicks the tab with that label and lets its list arrive.
+    void pick(std::string_view tab);
+    /// Whether the input field shows its error look.
+    static bool marked(const std::string& field);
     /// Waits for an alert with that message.
     void expectAlert(int phrase);
+    /// The dialog goes away, and the game has heard just these messages.
+    template <class... Types>
+    void expectEnd(Types... types) {
+        advance(3000);
+        EXPECT_THAT(takeMessages(), testing::ElementsAre(types...));
+        EXPECT_FALSE(modal());
+        EXPECT_FALSE(find("btn_close"));
+    }
 
     TestPortal portal{tempFolder(), headless.http()};
     /// Calls of this method fail on their way.

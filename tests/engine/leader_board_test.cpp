@@ -25,11 +25,6 @@ protected:
         advance(1500);
     }
 
-    void pick(std::string_view tab) {
-        clickText(tab);
-        advance(1500);
-    }
-
     /// The fields of that name: the list's, then the podium's, then the own row's.
     static std::vector<std::shared_ptr<rt::TextField>> fields(std::string_view name) {
         auto found = support::visibleOfType<rt::TextField>(rt::stage());
@@ -113,8 +108,7 @@ TEST_F(LeaderBoardTest, TabsReloadTheListUnderAShade) {
     EXPECT_THAT(lastLink(), HasSubstr("/game-score-" + HARD + "/"));
 
     click("btn_close");
-    EXPECT_FALSE(modal());
-    EXPECT_THAT(takeMessages(), ElementsAre("event_view_score_done"));
+    expectEnd("event_view_score_done");
 }
 
 TEST_F(LeaderBoardTest, OffersTheSignInAndComesBackWithTheOwnRow) {
@@ -159,8 +153,7 @@ TEST_F(LeaderBoardTest, AFailedRequestShowsAnAlertThatRetriesOrCloses) {
     pick("Recent");
     expectAlert(176);
     choose("btn_close");
-    EXPECT_FALSE(modal());
-    EXPECT_THAT(takeMessages(), ElementsAre("event_view_score_done"));
+    expectEnd("event_view_score_done");
 }
 
 TEST_F(LeaderBoardTest, LeavesNothingBehind) {

@@ -11,9 +11,6 @@ class ListWidgetsTest : public support::EngineTest {
 protected:
     ListWidgetsTest() {
         boot();
-        subscriptions += EngineGlobal::skin_manager().getSkin(
-            SkinManager::FORMS_SKIN, [this](const SkinItem& item) { skins = &item; });
-        advanceUntil([this] { return skins != nullptr; });
         rt::stage().addChild(page);
     }
 
@@ -26,12 +23,12 @@ protected:
     }
 
     std::shared_ptr<rt::MovieClip> addTab(RadioGroup& group, const RadioButton::Options& options) {
-        auto skin = skins->getElementByClassName("RadioButtonSort");
+        const SkinItem& forms = *EngineGlobal::skin_manager().getSkinFast(SkinManager::FORMS_SKIN);
+        auto skin = forms.getElementByClassName("RadioButtonSort");
         group.addRadioButton(skin, options);
         return skin;
     }
 
-    const SkinItem* skins = nullptr;
     const std::shared_ptr<rt::Sprite> page = std::make_shared<rt::Sprite>();
 };
 
@@ -60,7 +57,8 @@ TEST_F(ListWidgetsTest, TheRowsFollowTheThumbUntilItIsReleased) {
     EXPECT_EQ(get("thumb").x(), 192);
     EXPECT_EQ(get("rows").y(), -120);
 
-    drag({296, 140}, {296, 400});
+    // A finger may land beside it.
+    drag({308, 140}, {296, 400});
     advance(1100);
     EXPECT_EQ(get("rows").y(), -300);
 }

@@ -15,9 +15,6 @@ protected:
     }
 
     static void open() { action({EngineActions::LOGIN}); }
-    static bool marked(const std::string& field) {
-        return get<rt::MovieClip>(field + ".bg").currentFrame() == 2;
-    }
     std::size_t polls() const { return callsOf("getUserProfileByHash").size(); }
 
     void expectSignedInAs(const std::string& nickname) {

@@ -16,11 +16,6 @@ protected:
         advance(1500);
     }
 
-    void pick(std::string_view tab) {
-        clickText(tab);
-        advance(1500);
-    }
-
     static std::vector<std::shared_ptr<rt::MovieClip>> rows() {
         auto clips = support::visibleOfType<rt::MovieClip>(get("list"));
         std::erase_if(clips, [](const auto& clip) { return !clip->getChildByName("checker_bg"); });
@@ -60,6 +55,8 @@ TEST_F(MedalListTest, ASignedOutPlayerSignsInAndFindsTheMedalsWonMeanwhile) {
     VerimondApi::unlockMedal("fernquill-medal-4", "");
     advance(100);
     EXPECT_THAT(wonRows(), ElementsAre(1, 3));
+    advance(1500);
+    screenshot("medals_all");
     closeAndExpectTheEnd();
 }
 
@@ -83,6 +80,7 @@ TEST_F(MedalListTest, TabsReloadUnderAShadeAndTheLastOneIsKept) {
     pick("Friends's Medals");
     closeAndExpectTheEnd();
     open();
+    screenshot("medals_friends");
     ASSERT_THAT(rows(), SizeIs(1));
     EXPECT_THAT(texts(*rows()[0]), Contains(StartsWith("Rowan lvl.")));
 

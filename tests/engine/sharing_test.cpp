@@ -3,7 +3,6 @@
 #include "engine/query.h"
 #include "host/cairo/image_files.h"
 #include "runtime/display/bitmap.h"
-#include "runtime/display/movie_clip.h"
 #include "tests/engine/dialog_test.h"
 
 using namespace engine;
@@ -53,9 +52,6 @@ protected:
     }
 
     static std::string textIn(const std::string& field) { return get<rt::TextField>(field + ".txt").text(); }
-    static bool marked(const std::string& field) {
-        return get<rt::MovieClip>(field + ".bg").currentFrame() == 2;
-    }
 
     /// Where each thumbnail lies in its box.
     static std::vector<rt::Rect> thumbnails() {
@@ -89,12 +85,6 @@ protected:
         headless.page().passedParameters.set(parameter, storedId());
         module.activate();
         advance(100);
-    }
-
-    void expectEnd(std::string_view message) {
-        advanceUntil([] { return !modal(); });
-        EXPECT_THAT(takeMessages(), ElementsAre(message));
-        EXPECT_FALSE(find("btn_close"));
     }
 };
 
@@ -142,6 +132,15 @@ TEST_F(SharingTest, ASetComesBackUnchangedAndClosingItsLinkCountsAsCancelling) {
 
     fetchBack("set", EngineGlobal::module_get_set());
     EXPECT_EQ(VerimondApi::current_set(), GAME_DATA);
+}
+
+TEST_F(SharingTest, ASuccessWithoutAnAddressIsARefusal) {
+    forgedReplies.set("sendSet", rt::Map{{"error", 0}});
+    VerimondApi::sendSet(GAME_DATA);
+    expectAlert(165);
+    forgedReplies.clear();
+    choose("btn_ok");
+    EXPECT_THAT(sharedLink(), StartsWith(portal.address()));
 }
 
 TEST_F(SharingTest, APictureComesBackAsItWasCaptured) {

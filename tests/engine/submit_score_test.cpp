@@ -30,14 +30,6 @@ protected:
     }
 
     rt::Value storedScore() { return rt::Value(portal.query("SELECT score FROM scores"))[0]["score"]; }
-
-    template <class... Types>
-    void expectEnding(Types... types) {
-        advance(3000);
-        EXPECT_THAT(takeMessages(), ElementsAre(types...));
-        EXPECT_FALSE(modal());
-        EXPECT_FALSE(find("btn_close"));
-    }
 };
 
 TEST_F(SubmitScoreTest, AFinalScoreIsConfirmedThenShownOnItsBoard) {
@@ -59,7 +51,7 @@ TEST_F(SubmitScoreTest, AFinalScoreIsConfirmedThenShownOnItsBoard) {
     EXPECT_THAT(done, SizeIs(1));
     EXPECT_THAT(callsOf("getScore"), ElementsAre(ElementsAre(_, _, _, BOARD, nullptr, 50, _)));
     choose("btn_close");
-    expectEnding("event_view_score_done", "event_send_score_done");
+    expectEnd("event_view_score_done", "event_send_score_done");
 }
 
 TEST_F(SubmitScoreTest, ClosingTheFormOrTheSignInCancels) {
@@ -69,27 +61,27 @@ TEST_F(SubmitScoreTest, ClosingTheFormOrTheSignInCancels) {
     screenshot("submit_signed_out");
     EXPECT_EQ(get<rt::TextField>("txt_score_value").text(), "0");
     click("btn_close");
-    expectEnding("event_send_score_canceled");
+    expectEnd("event_send_score_canceled");
 
     sendFinal(10);
     choose("btn_submit");
     waitFor("f_nickname");
     choose("btn_close");
-    expectEnding("event_send_score_canceled");
+    expectEnd("event_send_score_canceled");
 }
 
 TEST_F(SubmitScoreTest, ATemporaryScoreGoesUnseenAndARefusedOneIsCancelled) {
     boot();
     sendTemporary(50);
     EXPECT_FALSE(modal());
-    expectEnding("event_send_score_canceled");
+    expectEnd("event_send_score_canceled");
 
     signInAs("Bramble");
     sendTemporary(60, "no-such-board");
-    expectEnding("event_send_score_canceled");
+    expectEnd("event_send_score_canceled");
 
     sendTemporary(70);
-    expectEnding("event_send_score_done");
+    expectEnd("event_send_score_done");
     EXPECT_EQ(storedScore(), 70);
 }
 
@@ -97,7 +89,7 @@ TEST_F(SubmitScoreTest, WithoutAServerATemporaryScoreEndsWithoutAnAlert) {
     rt::settings().gateway.clear();
     boot();
     sendTemporary(50);
-    expectEnding("event_send_score_canceled");
+    expectEnd("event_send_score_canceled");
 }
 
 TEST_F(SubmitScoreTest, ATemporaryScoreThatEndsDuringThePauseLeavesItOpen) {
@@ -109,7 +101,7 @@ TEST_F(SubmitScoreTest, ATemporaryScoreThatEndsDuringThePauseLeavesItOpen) {
     EXPECT_THAT(takeMessages(), ElementsAre("event_pause_on", "event_send_score_done"));
     EXPECT_TRUE(modal());
     choose("btn_play");
-    expectEnding("event_pause_off");
+    expectEnd("event_pause_off");
 }
 
 TEST_F(SubmitScoreTest, EveryLostCallShowsAnAlertThatRetriesOrCancels) {
@@ -124,7 +116,7 @@ TEST_F(SubmitScoreTest, EveryLostCallShowsAnAlertThatRetriesOrCancels) {
     lostMethod.clear();
     choose("btn_ok");
     choose("btn_close");
-    expectEnding("event_view_score_done", "event_send_score_done");
+    expectEnd("event_view_score_done", "event_send_score_done");
     EXPECT_EQ(storedScore(), 80);
 
     lostMethod = "submitScore";
@@ -132,7 +124,7 @@ TEST_F(SubmitScoreTest, EveryLostCallShowsAnAlertThatRetriesOrCancels) {
     expectAlert(CONNECTION_PHRASE);
     EXPECT_FALSE(modal());
     choose("btn_close");
-    expectEnding("event_send_score_canceled");
+    expectEnd("event_send_score_canceled");
 }
 
 TEST_F(SubmitScoreTest, AKeyThatDoesNotUnpackIsRefusedAndARetryFetchesANewOne) {
@@ -156,7 +148,7 @@ TEST_F(SubmitScoreTest, WithTheBoardsOffNothingIsSent) {
     bootSignedIn();
     sendFinal(80);
     sendTemporary(80);
-    expectEnding("event_send_score_canceled", "event_send_score_canceled");
+    expectEnd("event_send_score_canceled", "event_send_score_canceled");
     EXPECT_THAT(callsOf("getLeaderBoardInfo"), IsEmpty());
 }
 
@@ -170,7 +162,7 @@ TEST_F(SubmitScoreTest, AChallengeEndsOnItsResultForm) {
 
     // Only a final score takes part.
     sendTemporary(100);
-    expectEnding("event_send_score_done");
+    expectEnd("event_send_score_done");
     sendFinal(600);
     advance(4000);
     screenshot("challenge_result");
@@ -179,7 +171,7 @@ TEST_F(SubmitScoreTest, AChallengeEndsOnItsResultForm) {
     EXPECT_EQ(get("p2").alpha(), 1);
     EXPECT_EQ(get("p1").alpha(), 0);
     click("btn_play");
-    expectEnding("event_send_score_done");
+    expectEnd("event_send_score_done");
 
     sendFinal(700);
     waitFor("btn_submit");
