@@ -15,17 +15,25 @@
 #include "engine/forms/form_view_achivments.h"
 #include "engine/forms/form_view_score.h"
 #include "engine/forms/picture_forms.h"
+#include "engine/modules/fetch_modules.h"
 #include "engine/modules/level_modules.h"
 #include "engine/modules/module_achivments.h"
+#include "engine/modules/module_context_menu.h"
+#include "engine/modules/module_external_ads.h"
+#include "engine/modules/module_external_api.h"
+#include "engine/modules/module_game_info.h"
 #include "engine/modules/module_login.h"
+#include "engine/modules/module_main_background.h"
+#include "engine/modules/module_mini_language_selector.h"
 #include "engine/modules/module_pause.h"
+#include "engine/modules/module_portal_communicator.h"
 #include "engine/modules/module_preloader.h"
 #include "engine/modules/module_send_url_to_friends.h"
+#include "engine/modules/module_site_list.h"
 #include "engine/modules/module_submit_score.h"
 #include "engine/modules/module_top_panel.h"
 #include "engine/modules/module_view_achivments.h"
 #include "engine/modules/module_view_score.h"
-#include "engine/modules/outside/advert_packages.h"
 #include "engine/modules/picture_modules.h"
 #include "engine/modules/prototype_module.h"
 #include "engine/remoting/game_gateway.h"
@@ -34,7 +42,7 @@
 namespace engine {
 namespace {
 
-template <class Base, class Class = Base>
+template <class Base, class Class>
 void registerPlain(std::string_view className) {
     rt::registerClass<Base>(className, [] { return std::make_shared<Class>(); });
 }
@@ -57,7 +65,22 @@ void registerForms() {
     registerForm<FormViewScore>("FormViewScore");
 }
 
-void registerModules() {
+void registerServiceModules() {
+    registerModule("module_context_menu", &EngineGlobal::module_context_menu);
+    registerModule("module_external_ads", &EngineGlobal::module_external_ads);
+    registerModule("module_external_api", &EngineGlobal::module_external_api);
+    registerModule("module_game_info", &EngineGlobal::module_game_info);
+    registerModule("module_get_avatar", &EngineGlobal::module_get_avatar);
+    registerModule("module_get_challenge", &EngineGlobal::module_get_challenge);
+    registerModule("module_get_level", &EngineGlobal::module_get_level);
+    registerModule("module_get_set", &EngineGlobal::module_get_set);
+    registerModule("module_main_background", &EngineGlobal::module_main_background);
+    registerModule("module_portal_communicator", &EngineGlobal::module_portal_communicator);
+    registerModule("module_preloader_language_selector", &EngineGlobal::module_preloader_language_selector);
+    registerModule("module_site_list", &EngineGlobal::module_site_list);
+}
+
+void registerFormModules() {
     registerModule("module_achivments", &EngineGlobal::module_achivments);
     registerModule("module_login", &EngineGlobal::module_login);
     registerModule("module_pause", &EngineGlobal::module_pause);
@@ -79,10 +102,9 @@ void registerModules() {
 void registerEngine() {
     registerPlain<RemotingEngineGateway, UserGateway>("UserGateway");
     registerPlain<RemotingEngineGateway, GameGateway>("GameGateway");
-    registerPlain<MochiadsPackage>(MochiadsPackage::CLASS_NAME);
-    registerPlain<IntergiPackage>(IntergiPackage::CLASS_NAME);
     registerForms();
-    registerModules();
+    registerServiceModules();
+    registerFormModules();
     registerPlain<api::PortalEngine, Engine>(api::PortalEngine::CLASS_NAME);
 }
 

@@ -3,10 +3,18 @@
 #include <deque>
 #include <map>
 
+#include "engine/events/value_event.h"
 #include "runtime/display/bitmap.h"
 #include "runtime/display/sprite.h"
 
 namespace engine {
+
+/// Reserved: a picture's arrival shows in its container alone.
+struct GalleryManagerEvent : ValueEvent {
+    static constexpr std::string_view COMPLETE = "gallery_manager_complete";
+
+    using ValueEvent::ValueEvent;
+};
 
 /// Loads the portal's pictures, one at a time and each only once. One that fails is a single white pixel.
 class GalleryManager {

@@ -57,7 +57,7 @@ ModuleGetLevel& EngineGlobal::module_get_level() {
 }
 
 ModuleGetLevel::ModuleGetLevel()
-    : FetchModule({"level", &GameGateway::getLevel, Reply::GET_LEVEL, EngineEvent::LEVEL_INITIALIZED}) {}
+    : FetchModule({LEVEL_ID, &GameGateway::getLevel, Reply::GET_LEVEL, EngineEvent::LEVEL_INITIALIZED}) {}
 
 rt::Value ModuleGetLevel::keep(const rt::Value& item) {
     return FetchModule::keep(item[GameGateway::LEVEL]);

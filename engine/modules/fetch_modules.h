@@ -51,6 +51,8 @@ public:
 
 class ModuleGetLevel final : public FetchModule {
 public:
+    static constexpr std::string_view LEVEL_ID = "level";
+
     ModuleGetLevel();
 
     bool level_initialized() const { return initialized_; }

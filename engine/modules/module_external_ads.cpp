@@ -9,10 +9,10 @@
 #include "engine/modules/module_external_api.h"
 #include "engine/modules/module_game_info.h"
 #include "engine/modules/outside/outside_call.h"
-#include "runtime/data/class_registry.h"
 #include "runtime/data/number_text.h"
 #include "runtime/data/settings.h"
 #include "runtime/data/text.h"
+#include "runtime/platform/module_loader.h"
 
 namespace engine {
 namespace {
@@ -23,6 +23,12 @@ std::string intergiRequestAddress() {
     return rt::settings().intergiAddress + ";referring_url=" + rt::percentEncode(rt::host().facts().url) +
            ";number=" + rt::numberToText(rt::random()) +
            ";time=" + rt::numberToText(std::floor(rt::host().epochTime()));
+}
+
+template <class Package>
+std::shared_ptr<Package> openPackage() {
+    const auto adapter = std::dynamic_pointer_cast<Package>(rt::host().modules().package(Package::NAME));
+    return adapter ? adapter : std::make_shared<Package>();
 }
 
 void announce(std::string_view type) {
@@ -55,11 +61,11 @@ void ModuleExternalAds::startAction() {
 void ModuleExternalAds::prepare() {
     if (active() == Ads::MOCHIADS) {
         allowScripting(rt::settings().mochiadsHosts);
-        callOutside([this] { mochiads_ = rt::createClass<MochiadsPackage>(MochiadsPackage::CLASS_NAME); });
+        callOutside([this] { mochiads_ = openPackage<MochiadsPackage>(); });
     } else if (active() == Ads::INTERGI) {
         allowScripting(rt::settings().intergiHosts);
         callOutside([this] {
-            intergi_ = rt::createClass<IntergiPackage>(IntergiPackage::CLASS_NAME);
+            intergi_ = openPackage<IntergiPackage>();
             intergi_->initialize(EngineGlobal::game_info().game_name(), intergiRequestAddress());
         });
     }

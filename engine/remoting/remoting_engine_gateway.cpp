@@ -45,9 +45,10 @@ void RemotingEngineGateway::callOperation(std::string_view name, const rt::List&
 void RemotingEngineGateway::send(Call call) {
     call.arguments.push_back(signatureOf(call.method, call.signedInputs));
     const std::string_view type = call.replyType;
-    connection_.call(std::string(service_).append(".").append(call.method),
-                     {.onResult = [this, type](const rt::Value& result) { onResult(type, result); },
-                      .onFault = [this, type](const rt::Value&) { onFault(type); }},
+    const RemotingEngineResponder responder{
+        .onResult = [this, type](const rt::Value& result) { onResult(type, result); },
+        .onFault = [this, type](const rt::Value&) { onFault(type); }};
+    connection_.call(std::string(service_).append(".").append(call.method), responder,
                      std::move(call.arguments));
 }
 

@@ -9,9 +9,13 @@
 
 namespace engine {
 
+using RemotingService = rt::RemotingConnection;
+using RemotingEngineResponder = RemotingService::Responder;
+using RemotingEventDispatcher = rt::EventDispatcher;
+
 /// A client of one service of the portal's server. Each call ends in one `RemotingEngineEvent` on the gateway
 /// itself: the reply under the call's own type, whatever its code, or `RemotingEngineEvent::ERROR`.
-class RemotingEngineGateway : public rt::EventDispatcher {
+class RemotingEngineGateway : public RemotingEventDispatcher {
 public:
     using Text = std::optional<std::string>;
 
@@ -35,7 +39,7 @@ public:
     void callOperation(std::string_view name, const rt::List& parameters);
     bool hasOperation(std::string_view name) const { return operations_.contains(name); }
 
-    /// Closes the connection; calls that are still under way are never answered.
+    /// Closes the connection; calls that are still under way arrive, but are never answered.
     void clearEvents() { connection_.close(); }
 
 protected:
@@ -64,7 +68,7 @@ private:
     void onFault(std::string_view replyType);
 
     std::string_view service_;
-    rt::RemotingConnection connection_;
+    RemotingService connection_;
 };
 
 }  // namespace engine

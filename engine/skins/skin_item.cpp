@@ -7,6 +7,7 @@
 #include "engine/engine_depositary.h"
 #include "engine/engine_dictionary.h"
 #include "engine/engine_global.h"
+#include "engine/skins/skin_events.h"
 #include "runtime/data/number_text.h"
 #include "runtime/data/settings.h"
 #include "runtime/data/text.h"
@@ -47,9 +48,13 @@ SkinItem::SkinItem(std::string skinName, std::optional<std::string> host, std::s
       path_(std::move(path)),
       url_(file + EngineGlobal::cacheSuffix()),
       params_(std::move(params)),
-      skin_(load),
       library_(openLibrary(parentOf(folderOfKind(skinName_) + "/" + file))) {
-    if (load) Engine::handlerTrace("skin url:" + path_ + url_);
+    if (!load) return;
+    Engine::handlerTrace("skin url:" + path_ + url_);
+    completion_ = EngineGlobal::enterFrameCall([this] {
+        skin_ = true;
+        dispatchEvent(SkinItemEvent(SkinItemEvent::COMPLETE));
+    });
 }
 
 double SkinItem::numberParam(std::string_view name, double fallback) const {

@@ -3,14 +3,16 @@
 #include <optional>
 
 #include "runtime/data/xml.h"
+#include "runtime/events/event_dispatcher.h"
 #include "runtime/media/library.h"
 
 namespace engine {
 
 /// The variant of one kind of skin that suits the site or the partner.
-class SkinItem {
+class SkinItem final : public rt::EventDispatcher {
 public:
-    /// `file` is the skin list's name for it, such as "oxtavel/skin". Without `load` it has no `skin`.
+    /// `file` is the skin list's name for it, such as "oxtavel/skin". With `load` it has its `skin` from
+    /// the next frame on, and then raises `SkinItemEvent::COMPLETE`; without, it never has.
     SkinItem(std::string skinName, std::optional<std::string> host, std::string path, const std::string& file,
              rt::XmlElement params = {}, bool load = true);
 
@@ -19,7 +21,7 @@ public:
     const std::optional<std::string>& host() const { return host_; }
     const std::string& path() const { return path_; }
     const std::string& url() const { return url_; }
-    /// Whether the skin applies, so that its elements may be created.
+    /// Whether the skin is there, so that its elements may be created.
     bool skin() const { return skin_; }
 
     const rt::XmlElement& params() const { return params_; }
@@ -41,8 +43,9 @@ private:
     std::string path_;
     std::string url_;
     rt::XmlElement params_;
-    bool skin_;
+    bool skin_ = false;
     std::shared_ptr<rt::Library> library_;
+    rt::Subscription completion_;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include "engine/engine_global.h"
 #include "engine/events/bus.h"
 #include "engine/modules/module_site_list.h"
+#include "engine/skins/skin_events.h"
 #include "runtime/platform/host.h"
 
 namespace engine {
@@ -15,18 +16,14 @@ rt::XmlElement listOf(const rt::XmlElement& document, std::string_view kind) {
     return document.child(kind.substr(0, point)).child(kind.substr(point + 1));
 }
 
-SkinItem chooseForSite(const std::string& kind, const rt::XmlElement& list) {
-    const auto itemOf = [&](const rt::XmlElement& item) {
-        return SkinItem(kind, std::nullopt, list.attribute("path"), item.child("skin").text(),
-                        item.child("params"), item.exists());
-    };
+rt::XmlElement findForSite(const rt::XmlElement& list) {
     const std::string siteName = EngineGlobal::site_name();
     for (const rt::XmlElement& item : list.children("item")) {
         for (const rt::XmlElement& site : item.child("sites").children("site")) {
-            if (site.text() == siteName) return itemOf(item);
+            if (site.text() == siteName) return item;
         }
     }
-    return itemOf(defaultChild(list, "item"));
+    return defaultChild(list, "item");
 }
 
 rt::XmlElement findPartner(const std::vector<rt::XmlElement>& items) {
@@ -43,11 +40,9 @@ rt::XmlElement findPartner(const std::vector<rt::XmlElement>& items) {
     return {};
 }
 
-SkinItem chooseForPartner(const std::string& kind, const rt::XmlElement& list) {
-    const rt::XmlElement item = findPartner(list.children("item"));
-    const std::string file = item.child("skin").text();
-    const bool applies = !file.empty() && item.child("name").text() != EngineGlobal::site_name();
-    return {kind, item.child("host").text(), list.attribute("path"), file, item.child("params"), applies};
+/// A site is not its own partner.
+bool showsPartner(const rt::XmlElement& item) {
+    return !item.child("skin").text().empty() && item.child("name").text() != EngineGlobal::site_name();
 }
 
 }  // namespace
@@ -80,7 +75,7 @@ rt::Subscription SkinManager::getSkin(std::string_view kind, Callback callback) 
 
 const SkinItem* SkinManager::getSkinFast(std::string_view kind) const {
     const auto found = items_.find(kind);
-    return found == items_.end() ? nullptr : &found->second;
+    return found == items_.end() ? nullptr : found->second.get();
 }
 
 std::shared_ptr<rt::MovieClip> SkinManager::getElementFromSkin(std::string_view kind,
@@ -104,16 +99,19 @@ void SkinManager::serveQueue() {
 
 void SkinManager::build(const std::string& kind) {
     const rt::XmlElement list = listOf(document_, kind);
-    const SkinItem item =
-        kind == PRELOADER_FRIEND_SKIN ? chooseForPartner(kind, list) : chooseForSite(kind, list);
-    if (!item.skin()) {
-        items_.emplace(kind, item);
+    const bool forPartner = kind == PRELOADER_FRIEND_SKIN;
+    const rt::XmlElement chosen = forPartner ? findPartner(list.children("item")) : findForSite(list);
+    const bool load = forPartner ? showsPartner(chosen) : chosen.exists();
+    auto item = std::make_unique<SkinItem>(
+        kind, forPartner ? std::optional(chosen.child("host").text()) : std::nullopt, list.attribute("path"),
+        chosen.child("skin").text(), chosen.child("params"), load);
+    if (!load) {
+        items_.emplace(kind, std::move(item));
         return;
     }
-    building_ = true;
-    events_ += EngineGlobal::enterFrameCall([this, item] {
-        building_ = false;
-        items_.emplace(item.skin_name(), item);
+    building_ = std::move(item);
+    events_ += building_->addEventListener(SkinItemEvent::COMPLETE, [this, kind] {
+        items_.emplace(kind, std::exchange(building_, nullptr));
         serveQueue();
     });
 }

@@ -42,8 +42,9 @@ private:
 
     rt::XmlElement document_;
     bool ready_ = false;
-    bool building_ = false;
-    std::map<std::string, SkinItem, std::less<>> items_;
+    /// The item that the first request waits for.
+    std::unique_ptr<SkinItem> building_;
+    std::map<std::string, std::unique_ptr<SkinItem>, std::less<>> items_;
     std::deque<Request> queue_;
     rt::Subscriptions events_;
 };

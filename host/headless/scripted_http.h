@@ -32,10 +32,12 @@ public:
     static rt::HttpReply forward(const rt::HttpRequest& request);
 
     RequestId send(rt::HttpRequest request, std::function<void(rt::HttpReply)> done) override;
-    void cancel(RequestId request) override { pending_.erase(request); }
+    void cancel(RequestId request) override { cutShort += pending_.erase(request); }
 
     std::vector<std::string> requestedUrls() const;
     std::vector<rt::HttpRequest> requests;
+    /// How many of them the program cancelled before their answer.
+    std::size_t cutShort = 0;
 
 private:
     struct Route {

@@ -1,5 +1,7 @@
 #include "runtime/net/remoting_connection.h"
 
+#include <utility>
+
 #include "runtime/data/error.h"
 #include "runtime/data/remoting_envelope.h"
 #include "runtime/motion/schedule.h"
@@ -24,8 +26,13 @@ RemotingConnection::RemotingConnection(std::string gateway, StatusHandler onStat
 
 void RemotingConnection::call(const std::string& operation, Responder responder, List arguments) {
     const std::string id = '/' + std::to_string(++callCount_);
-    // It holds copies rather than `this`, because a handler may destroy the connection.
-    auto deliver = [id, responder = std::move(responder), onStatus = onStatus_](const HttpReply& response) {
+    // Only the answer can be given up: cutting the transfer short could lose what the call carries.
+    const auto awaited = std::make_shared<Link>();
+    calls_ += Subscription(awaited);
+    // It holds copies rather than `this`, because it may outlive the connection.
+    auto deliver = [id, awaited, responder = std::move(responder),
+                    onStatus = onStatus_](const HttpReply& response) {
+        if (!std::exchange(awaited->live, false)) return;
         RemotingReply reply;
         try {
             reply = findReply(response, id);
@@ -38,7 +45,7 @@ void RemotingConnection::call(const std::string& operation, Responder responder,
 
     try {
         Bytes body = encodeRemotingCalls({{operation, id, std::move(arguments)}});
-        calls_ += load({gateway_, std::move(body), std::string(REMOTING_CONTENT_TYPE)}, deliver);
+        load({gateway_, std::move(body), std::string(REMOTING_CONTENT_TYPE)}, deliver).detach();
     } catch (const Error& error) {
         calls_ += setTimeout(0, [deliver, failure = HttpReply{error.what(), {}}] { deliver(failure); });
     }

@@ -23,7 +23,7 @@ public:
 
     /// `operation` is "Service.method".
     void call(const std::string& operation, Responder responder, List arguments);
-    /// Abandons the outstanding calls, as destruction does.
+    /// Stops waiting for the outstanding calls, as destruction does. They still reach the server.
     void close() { calls_.clear(); }
 
 private:

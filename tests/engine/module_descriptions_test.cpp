@@ -1,3 +1,4 @@
+#include "engine/modules/module_site_list.h"
 #include "engine/modules/prototype_module.h"
 #include "engine/remoting/remoting_engine_gateway.h"
 #include "engine/skins/skin_manager.h"
@@ -94,6 +95,7 @@ TEST_F(ModuleDescriptionsTest, NameOnlyThingsThatExist) {
         const auto& module = dynamic_cast<const PrototypeModule&>(EngineGlobal::module(accessor));
         EXPECT_THAT(missingNames(module), IsEmpty()) << accessor;
     }
+    EXPECT_EQ(&EngineGlobal::module("module_site_list"), &EngineGlobal::module_site_list());
 }
 
 TEST_F(ModuleDescriptionsTest, TheCheckFindsEachKindOfMistake) {

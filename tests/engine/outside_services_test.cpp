@@ -188,7 +188,7 @@ TEST_F(OutsideServicesTest, AMochiadsAdvertScalesTheDisplayWhileItPlays) {
             pending = options.ad_failed;
         }
     };
-    registerClass<MochiadsPackage>("MochiadsPackage", [] { return std::make_shared<Package>(); });
+    headless.modules().packages["MochiadsPackage"] = std::make_shared<Package>();
     useGameSettings("", "<ads><mochiads>" + packed("id", "ID") + "</mochiads></ads>");
     boot({.debug = true, .ads = "mochiads"});
     pending();

@@ -37,11 +37,9 @@ protected:
             std::function<void(bool)>* done = nullptr;
             void show(Options options) override { *done = options.done; }
         };
-        registerClass<IntergiPackage>(IntergiPackage::CLASS_NAME, [this] {
-            auto package = std::make_shared<Package>();
-            package->done = &endAdvert;
-            return package;
-        });
+        const auto package = std::make_shared<Package>();
+        package->done = &endAdvert;
+        headless.modules().packages["IntergiPackage"] = package;
     }
     void nameChallenge(const std::vector<std::string>& nicknames) {
         playBrowser();

@@ -104,6 +104,18 @@ TEST_F(SubmitScoreTest, ATemporaryScoreThatEndsDuringThePauseLeavesItOpen) {
     expectEnd("event_pause_off");
 }
 
+TEST_F(SubmitScoreTest, AScoreOnItsWayIsNotCutShortByTheNext) {
+    bootSignedIn();
+    delayReplies(500);
+    sendTemporary(70);
+    advance(750);
+    ASSERT_THAT(callsOf("submitScore"), SizeIs(1));
+    sendTemporary(30, "fernquill-board-1");
+    expectEnding("event_send_score_done");
+    EXPECT_EQ(headless.http().cutShort, 0u);
+    EXPECT_THAT(portal.query("SELECT score FROM scores"), SizeIs(2));
+}
+
 TEST_F(SubmitScoreTest, EveryLostCallShowsAnAlertThatRetriesOrCancels) {
     bootSignedIn();
     lostMethod = "getLeaderBoardInfo";

@@ -6,13 +6,14 @@
 #include "runtime/data/value.h"
 #include "runtime/display/sprite.h"
 
-// The advert networks' packages, created by name. These play nothing and call back at once; a deployment with
-// an adapter registers a subclass under the same name. A call that fails throws a `std::exception`.
+// The advert networks' packages. These play nothing and call back at once; a host with an adapter offers a
+// subclass through its module loader, under the package's `NAME`. A call that fails throws a
+// `std::exception`.
 namespace engine {
 
-class MochiadsPackage {
+class MochiadsPackage : public rt::Object {
 public:
-    static constexpr std::string_view CLASS_NAME = "MochiadsPackage";
+    static constexpr std::string_view NAME = "MochiadsPackage";
 
     /// Exactly one of the last three callbacks ends the advert.
     struct Options {
@@ -24,14 +25,12 @@ public:
         std::function<void()> ad_skipped;
     };
 
-    virtual ~MochiadsPackage() = default;
-
     virtual void showPreGameAd(Options options) { options.ad_skipped(); }
 };
 
-class IntergiPackage {
+class IntergiPackage : public rt::Object {
 public:
-    static constexpr std::string_view CLASS_NAME = "IntergiPackage";
+    static constexpr std::string_view NAME = "IntergiPackage";
 
     struct Options {
         std::shared_ptr<rt::Sprite> clip;
@@ -39,8 +38,6 @@ public:
         std::string waitingText;
         std::function<void(bool shown)> done;
     };
-
-    virtual ~IntergiPackage() = default;
 
     virtual void initialize(const std::string& /*gameName*/, const std::string& /*requestAddress*/) {}
     virtual void show(Options options) { options.done(false); }
