@@ -82,7 +82,13 @@ void Engine::addSharingCommands() {
 void Engine::openDialog(const Command& command, IModule& module, const rt::List& arguments) {
     if (!admitDialog(command)) return;
     iniScreenParams();
-    module.activate(arguments);
+    try {
+        module.activate(arguments);
+    } catch (const rt::Error& error) {
+        // Its picture could not be captured or encoded, so no form is there to end the modal state.
+        restoreScreenParams();
+        return refuse(api::ErrorId::IMAGE_NOT_SAVED, error.what());
+    }
     lastArguments_ = command.list();
 }
 

@@ -2,6 +2,7 @@
 #include "engine/modules/module_portal_communicator.h"
 #include "engine/query.h"
 #include "host/cairo/image_files.h"
+#include "runtime/data/error.h"
 #include "runtime/display/bitmap.h"
 #include "tests/engine/dialog_test.h"
 
@@ -87,6 +88,19 @@ protected:
         advance(100);
     }
 };
+
+TEST_F(SharingTest, APictureThatCannotBeTakenIsAnErrorAndHoldsNothingUp) {
+    struct Unreadable : rt::Sprite {
+        std::shared_ptr<const rt::Drawing> drawing() const override { throw rt::Error("out of memory"); }
+    };
+    VerimondApi::sendImageGallery(std::make_shared<Unreadable>());
+    EXPECT_EQ(messages.at(0).error_id(), api::ErrorId::IMAGE_NOT_SAVED);
+    expectEnd(Event::ERROR);
+
+    VerimondApi::sendImageGallery(markedClip());
+    choose("btn_close");
+    expectEnd(Event::SEND_GALLERY_CANCELED);
+}
 
 TEST_F(SharingTest, ALevelComesBackUnchangedAndAnotherNeverBorrowsItsPicture) {
     signInAs("Hazel");

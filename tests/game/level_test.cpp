@@ -127,6 +127,19 @@ TEST_F(LevelTest, APauseStopsTheClockAndTheClicks) {
     EXPECT_EQ(timeShown(), 117);
 }
 
+TEST_F(LevelTest, APauseDuringTheLastFadeHoldsTheNextLevelBack) {
+    begin();
+    clickFiveDifferences();
+    NotingEngine::raise(api::VerimondApiEvent::PAUSE_ON);
+    advance(30'000);
+    EXPECT_EQ(player.textOf("tf_level"), "1");
+
+    NotingEngine::raise(api::VerimondApiEvent::PAUSE_OFF);
+    advanceUntil([&] { return player.textOf("tf_level") == "2"; });
+    EXPECT_EQ(timeShown(), 120);
+    advanceUntil([] { return timeShown() == 119; });
+}
+
 TEST_F(LevelTest, TheScoreDwindlesPastTheEndOfTheClockButNotBelowZero) {
     begin();
     advance(144'000);

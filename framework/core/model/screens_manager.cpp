@@ -1,5 +1,6 @@
 #include "framework/core/model/screens_manager.h"
 
+#include "api/api.h"
 #include "framework/core/model/control_model.h"
 #include "framework/framework.h"
 #include "framework/messages.h"
@@ -30,14 +31,18 @@ VerimondFrameworkScreensManager& VerimondFrameworkScreensManager::instance() {
 
 VerimondFrameworkScreensManager::VerimondFrameworkScreensManager() {
     using Event = VerimondFrameworkEvent;
-    gateSteps_ += VerimondFramework::addEventListener(Event::FRAMEWORK_GATE_START_1,
-                                                      [] { ScreenLayer::instance().enabled(false); });
-    gateSteps_ += VerimondFramework::addEventListener(Event::FRAMEWORK_GATE_CLOSE_2,
-                                                      [this] { ScreenLayer::instance().ini(current_); });
-    gateSteps_ += VerimondFramework::addEventListener(Event::FRAMEWORK_GATE_OPEN_3, [] {
+    events_ += VerimondFramework::addEventListener(Event::FRAMEWORK_GATE_START_1,
+                                                   [] { ScreenLayer::instance().enabled(false); });
+    events_ += VerimondFramework::addEventListener(Event::FRAMEWORK_GATE_CLOSE_2,
+                                                   [this] { ScreenLayer::instance().ini(current_); });
+    events_ += VerimondFramework::addEventListener(Event::FRAMEWORK_GATE_OPEN_3, [] {
         GateLayer::instance().clear();
         ScreenLayer::instance().run();
     });
+    events_ +=
+        api::VerimondApi::addEventListener(api::VerimondApiEvent::PAUSE_ON, [this] { paused_ = true; });
+    events_ +=
+        api::VerimondApi::addEventListener(api::VerimondApiEvent::PAUSE_OFF, [this] { paused_ = false; });
 }
 
 void VerimondFrameworkScreensManager::run(const std::optional<std::string>& screenName) {
@@ -47,6 +52,14 @@ void VerimondFrameworkScreensManager::run(const std::optional<std::string>& scre
     current_ = screen;
     GateLayer::instance().ini(screen);
     GateLayer::instance().run();
+    if (!paused_) return;
+    // Models that are made during a pause have missed its beginning. Without a gate, the switch is over by
+    // now.
+    if (GateLayer::instance().current_view()) {
+        GateLayer::instance().pause(true);
+    } else {
+        ScreenLayer::instance().pause(true);
+    }
 }
 
 }  // namespace framework

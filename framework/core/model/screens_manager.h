@@ -21,7 +21,8 @@ private:
     VerimondFrameworkScreensManager();
 
     const VerimondFrameworkScreenStructure* current_ = nullptr;
-    rt::Subscriptions gateSteps_;
+    bool paused_ = false;
+    rt::Subscriptions events_;
 };
 
 }  // namespace framework
