@@ -74,7 +74,7 @@ private:
 
     void clickControl() { click(anyControl()); }
     void clickAnywhere() { click(anyPoint()); }
-    void clickDifference();
+    void clickDifferences();
     void dragSomething();
     void halfGesture();
     void useContextMenu();
@@ -140,9 +140,9 @@ void MonkeyTest::run() {
 
 void MonkeyTest::actOnce() {
     static constexpr Habit HABITS[] = {
-        {"clicks a control", 50, &MonkeyTest::clickControl},
+        {"clicks a control", 30, &MonkeyTest::clickControl},
         {"clicks anywhere", 10, &MonkeyTest::clickAnywhere},
-        {"clicks a difference", 25, &MonkeyTest::clickDifference},
+        {"clicks differences", 45, &MonkeyTest::clickDifferences},
         {"drags", 6, &MonkeyTest::dragSomething},
         {"makes half a gesture", 10, &MonkeyTest::halfGesture},
         {"right-clicks", 2, &MonkeyTest::useContextMenu},
@@ -212,11 +212,15 @@ rt::Point MonkeyTest::anyControl() {
     return anyPoint();
 }
 
-void MonkeyTest::clickDifference() {
-    if (!player_.view() || !player_.view()->getChildByName("tf_diff") || find("vs")) return clickControl();
-    const auto points = player_.differences(dice_.pick({"p1", "p2"}));
-    if (!points.empty()) click(dice_.pick(points));
-    advance(dice_.pick({0, 500}));
+void MonkeyTest::clickDifferences() {
+    for (auto left = 1 + dice_.below(5); left > 0; --left) {
+        // A challenge's form has a "p1" and a "p2" of its own.
+        if (!player_.view() || !player_.view()->getChildByName("tf_diff") || find("vs"))
+            return clickControl();
+        const auto points = player_.differences(dice_.pick({"p1", "p2"}));
+        if (!points.empty()) click(dice_.pick(points));
+        advance(dice_.pick({0, 500, 500, 1000}));
+    }
 }
 
 // Not `drag`, which waits for frames: a program in the background has none.
