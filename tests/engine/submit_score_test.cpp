@@ -111,7 +111,7 @@ TEST_F(SubmitScoreTest, AScoreOnItsWayIsNotCutShortByTheNext) {
     advance(750);
     ASSERT_THAT(callsOf("submitScore"), SizeIs(1));
     sendTemporary(30, "fernquill-board-1");
-    expectEnding("event_send_score_done");
+    expectEnd("event_send_score_done");
     EXPECT_EQ(headless.http().cutShort, 0u);
     EXPECT_THAT(portal.query("SELECT score FROM scores"), SizeIs(2));
 }
