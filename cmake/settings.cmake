@@ -17,6 +17,11 @@ if(FERNQUILL_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+option(FERNQUILL_FUZZ "Record coverage for libFuzzer, and build the fuzzer" OFF)
+if(FERNQUILL_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 find_program(PYTHON python3 REQUIRED NO_CMAKE_FIND_ROOT_PATH)
 
 find_program(CCACHE ccache NO_CMAKE_FIND_ROOT_PATH)

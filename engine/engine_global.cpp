@@ -114,9 +114,7 @@ rt::Value EngineGlobal::shared_object() {
 }
 
 void EngineGlobal::setSharedObject(std::string_view key, rt::Value value) {
-    rt::Value entry = shared_object();
-    entry.set(key, std::move(value));
-    localStore().set(game_info().game_name(), entry);
+    localStore().setField(game_info().game_name(), std::string(key), std::move(value));
 }
 
 std::string EngineGlobal::domain() {

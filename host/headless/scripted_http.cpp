@@ -1,7 +1,5 @@
 #include "host/headless/scripted_http.h"
 
-#include <ranges>
-
 #include "host/native/curl_http.h"
 #include "runtime/data/settings.h"
 #include "runtime/data/web_address.h"
@@ -53,7 +51,8 @@ rt::HttpReply ScriptedHttp::forward(const rt::HttpRequest& request) {
 
 ScriptedHttp::Route ScriptedHttp::routeFor(const std::string& url) {
     // Of two prefixes of one address, the longer sorts last.
-    for (const auto& [prefix, route] : routes_ | std::views::reverse) {
+    for (auto entry = routes_.rbegin(); entry != routes_.rend(); ++entry) {
+        const auto& [prefix, route] = *entry;
         if (url.starts_with(prefix)) return route;
     }
     return {loopback_ ? forward : failWith("there is no network")};

@@ -32,4 +32,9 @@ void ScriptedStorage::setAside(const std::string& name) {
     if (auto blob = blobs.extract(name)) blobs[name + ".damaged"] = std::move(blob.mapped());
 }
 
+void ScriptedStorage::exclusively(const std::function<void()>& work) {
+    if (folder_) return folder_->exclusively(work);
+    work();
+}
+
 }  // namespace host

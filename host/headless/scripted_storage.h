@@ -16,6 +16,7 @@ public:
     std::optional<rt::Bytes> read(const std::string& name) override;
     void write(const std::string& name, rt::ByteView content) override;
     void setAside(const std::string& name) override;
+    void exclusively(const std::function<void()>& work) override;
 
     bool refuseReads = false;
     bool refuseWrites = false;

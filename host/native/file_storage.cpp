@@ -1,14 +1,16 @@
 #include "host/native/file_storage.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
+#include <thread>
 
 #include "runtime/data/digest.h"
 #include "runtime/data/error.h"
@@ -20,6 +22,7 @@ namespace {
 
 constexpr std::size_t MAX_STEM_LENGTH = 160;
 constexpr std::size_t MAX_FILE_SIZE = std::size_t{64} << 20;
+constexpr std::chrono::seconds LOCK_PATIENCE{5};
 
 [[noreturn]] void fail(const std::string& path) {
     const std::string reason = std::strerror(errno);
@@ -37,35 +40,16 @@ struct Descriptor {
     const int id;
 };
 
-/// A new owner-only file under a name that no other copy of the program can be using. Removed unless kept.
-class UniqueFile {
-public:
-    explicit UniqueFile(const std::string& prefix)
-        : path_(prefix + "XXXXXX"), file_(::mkostemp(path_.data(), O_CLOEXEC)) {
-        if (file_.id < 0) fail(path_);
+void writeAndSync(const std::string& path, rt::ByteView content) {
+    const Descriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR));
+    if (file.id < 0) fail(path);
+    while (!content.empty()) {
+        const ssize_t written = TEMP_FAILURE_RETRY(::write(file.id, content.data(), content.size()));
+        if (written < 0) fail(path);
+        content = content.subspan(static_cast<std::size_t>(written));
     }
-
-    ~UniqueFile() {
-        if (!kept_) ::unlink(path_.c_str());
-    }
-
-    const std::string& path() const { return path_; }
-    void keep() { kept_ = true; }
-
-    void writeAndSync(rt::ByteView content) {
-        while (!content.empty()) {
-            const ssize_t written = TEMP_FAILURE_RETRY(::write(file_.id, content.data(), content.size()));
-            if (written < 0) fail(path_);
-            content = content.subspan(static_cast<std::size_t>(written));
-        }
-        if (::fsync(file_.id) != 0) fail(path_);
-    }
-
-private:
-    std::string path_;
-    Descriptor file_;
-    bool kept_ = false;
-};
+    if (::fsync(file.id) != 0) fail(path);
+}
 
 void makeFolder(const std::filesystem::path& folder) {
     if (::access(folder.c_str(), F_OK) == 0) return;
@@ -73,13 +57,29 @@ void makeFolder(const std::filesystem::path& folder) {
     if (::mkdir(folder.c_str(), S_IRWXU) != 0 && errno != EEXIST) fail(folder);
 }
 
-/// Makes a rename outlast a power cut. Some file systems cannot, and the new content is in place anyway.
-void syncFolder(const std::filesystem::path& folder) {
-    const Descriptor directory(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (directory.id >= 0) ::fsync(directory.id);
-}
-
 }  // namespace
+
+/// Sole use of the folder among copies of the program. It ends with its process, however that ends.
+class FileStorage::Lock {
+public:
+    explicit Lock(const std::filesystem::path& folder)
+        : folder_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+        if (folder_.id < 0) fail(folder);
+        // A copy that was suspended while it saved must not freeze this one. Where the file system has no
+        // locks, we save without.
+        const auto limit = std::chrono::steady_clock::now() + LOCK_PATIENCE;
+        while (::flock(folder_.id, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+            if (std::chrono::steady_clock::now() > limit) throw rt::Error(folder.string() + ": in use");
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+
+    /// Makes a rename outlast a power cut. Some file systems cannot, and the new content is in place anyway.
+    void syncFolder() const { ::fsync(folder_.id); }
+
+private:
+    Descriptor folder_;
+};
 
 std::optional<rt::Bytes> FileStorage::read(const std::string& name) {
     const std::string path = pathOf(name);
@@ -98,23 +98,41 @@ std::optional<rt::Bytes> FileStorage::read(const std::string& name) {
 }
 
 void FileStorage::write(const std::string& name, rt::ByteView content) {
-    makeFolder(folder_);
+    const auto lock = lockFolder();
     const std::string path = pathOf(name);
-    UniqueFile draft(path + ".new-");
-    draft.writeAndSync(content);
-    if (std::rename(draft.path().c_str(), path.c_str()) != 0) fail(path);
-    draft.keep();
-    syncFolder(folder_);
+    // Always the same name, so that each save clears away what a killed one left.
+    const std::string draft = path + ".new";
+    try {
+        writeAndSync(draft, content);
+        if (std::rename(draft.c_str(), path.c_str()) != 0) fail(path);
+    } catch (const rt::Error&) {
+        ::unlink(draft.c_str());
+        throw;
+    }
+    lock->syncFolder();
 }
 
 void FileStorage::setAside(const std::string& name) {
+    const auto lock = lockFolder();
     const std::string path = pathOf(name);
-    UniqueFile aside(path + ".damaged-");
-    if (std::rename(path.c_str(), aside.path().c_str()) == 0) {
-        aside.keep();
-    } else if (errno != ENOENT) {  // Another copy of the program may have got there first.
-        fail(path);
-    }
+    const auto aside = [&](int number) { return path + ".damaged-" + std::to_string(number); };
+    int number = 1;
+    while (::access(aside(number).c_str(), F_OK) == 0) ++number;
+    // Another copy of the program may have got there first.
+    if (std::rename(path.c_str(), aside(number).c_str()) != 0 && errno != ENOENT) fail(path);
+}
+
+void FileStorage::exclusively(const std::function<void()>& work) {
+    const auto lock = lockFolder();
+    work();
+}
+
+std::shared_ptr<FileStorage::Lock> FileStorage::lockFolder() {
+    if (auto held = lock_.lock()) return held;
+    makeFolder(folder_);
+    const auto taken = std::make_shared<Lock>(folder_);
+    lock_ = taken;
+    return taken;
 }
 
 std::filesystem::path FileStorage::pathOf(const std::string& name) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 
 #include "runtime/platform/storage.h"
 
@@ -14,12 +15,19 @@ public:
     std::optional<rt::Bytes> read(const std::string& name) override;
     void write(const std::string& name, rt::ByteView content) override;
     void setAside(const std::string& name) override;
+    void exclusively(const std::function<void()>& work) override;
 
     /// Directly inside the folder, whatever the name holds.
     std::filesystem::path pathOf(const std::string& name) const;
 
 private:
+    class Lock;
+
+    /// Makes the folder. One who holds the lock already gets the same again.
+    std::shared_ptr<Lock> lockFolder();
+
     std::filesystem::path folder_;
+    std::weak_ptr<Lock> lock_;
 };
 
 }  // namespace host

@@ -104,8 +104,12 @@ public:
 
 }  // namespace
 
+std::unique_ptr<rt::Codecs> makeNativeCodecs() {
+    return std::make_unique<NativeCodecs>();
+}
+
 void installNativeCodecs() {
-    rt::installCodecs(std::make_unique<NativeCodecs>());
+    rt::installCodecs(makeNativeCodecs());
 }
 
 }  // namespace host

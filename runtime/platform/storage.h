@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -18,6 +19,8 @@ public:
     virtual void write(const std::string& name, ByteView content) = 0;
     /// Moves a damaged blob out of the way without destroying it.
     virtual void setAside(const std::string& name) = 0;
+    /// Runs `work` while no other copy of the program can write, where the device has a way to see to that.
+    virtual void exclusively(const std::function<void()>& work) { work(); }
 };
 
 }  // namespace rt

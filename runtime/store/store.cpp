@@ -34,6 +34,13 @@ std::optional<Map> decode(ByteView content) {
     }
 }
 
+/// The map is copied first, because others may share it.
+void setFieldOf(Map& data, const std::string& key, const std::string& field, Value value) {
+    Map entry = data[key].map();
+    entry.set(field, std::move(value));
+    data.set(key, std::move(entry));
+}
+
 }  // namespace
 
 Store& Store::open(const std::string& name) {
@@ -64,22 +71,25 @@ void Store::set(const std::string& key, Value value) {
     flushSoon();
 }
 
+void Store::setField(const std::string& key, const std::string& field, Value value) {
+    setFieldOf(data_, key, field, std::move(value));
+    changedFields_.emplace(key, field);
+    flushSoon();
+}
+
 void Store::clear() {
     data_.clear();
     changedKeys_.clear();
+    changedFields_.clear();
     cleared_ = true;
     flushSoon();
 }
 
 bool Store::flush() {
     pendingFlush_.end();
-    if (changedKeys_.empty() && !cleared_) return true;
+    if (changedKeys_.empty() && changedFields_.empty() && !cleared_) return true;
     try {
-        // Only our own changes go over what is saved: a second copy of the game may have written since.
-        const std::optional<Map> saved = readSaved();
-        Map merged = saved && !cleared_ ? *saved : data_;
-        for (const std::string& key : changedKeys_) merged.set(key, data_[key]);
-        if (merged != saved) host().storage().write(name_, encode(merged));
+        host().storage().exclusively([this] { writeChanges(); });
     } catch (const Error& error) {
         if (!std::exchange(refusalLogged_, true)) {
             trace("The store \"" + name_ + "\" could not be written: " + error.what());
@@ -87,6 +97,7 @@ bool Store::flush() {
         return false;
     }
     changedKeys_.clear();
+    changedFields_.clear();
     cleared_ = false;
     refusalLogged_ = false;
     return true;
@@ -101,6 +112,15 @@ std::optional<Map> Store::readSaved() const {
         trace("The store \"" + name_ + "\" was damaged and has been set aside.");
     }
     return data;
+}
+
+void Store::writeChanges() const {
+    // Only our own changes go over what is saved: a second copy of the game may have written since.
+    const std::optional<Map> saved = readSaved();
+    Map merged = saved && !cleared_ ? *saved : data_;
+    for (const auto& [key, field] : changedFields_) setFieldOf(merged, key, field, data_[key][field]);
+    for (const std::string& key : changedKeys_) merged.set(key, data_[key]);
+    if (merged != saved) host().storage().write(name_, encode(merged));
 }
 
 void Store::flushSoon() {

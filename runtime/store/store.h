@@ -21,6 +21,9 @@ public:
     /// Undefined when absent. After changing a list or map in place, `set` it again.
     Value get(const std::string& key) const;
     void set(const std::string& key, Value value);
+    /// Changes one field of the map under that key, and leaves the others as another copy may have saved
+    /// them.
+    void setField(const std::string& key, const std::string& field, Value value);
     void clear();
     /// Writes now. False, and logged, when the device refused.
     bool flush();
@@ -29,12 +32,14 @@ private:
     explicit Store(std::string name);
 
     std::optional<Map> readSaved() const;
+    void writeChanges() const;
     void flushSoon();
 
     std::string name_;
     Map data_;
     // What has happened since the last write.
     std::set<std::string> changedKeys_;
+    std::set<std::pair<std::string, std::string>> changedFields_;
     bool cleared_ = false;
     bool refusalLogged_ = false;
     Subscription pendingFlush_;
