@@ -1,3 +1,4 @@
+#include "engine/engine.h"
 #include "engine/engine_global.h"
 #include "engine/gui/progress_bar.h"
 #include "engine/modules/module_game_info.h"
@@ -16,6 +17,8 @@ constexpr double PATIENCE = 1000;
 
 /// The asset server gives `document` for every address that starts so, and has nothing else.
 void serve(const std::string& address, rt::ByteView document) {
+    static auto* const instance = new engine::Engine();
+    EngineGlobal::setEngine(*instance);
     headless().http().reply(address, rt::asText(document));
     EngineGlobal::game_info().fromObject(rt::Map{{"site_name", "oxtavel"},
                                                  {"game_name", "fernquill"},
