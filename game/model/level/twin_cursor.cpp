@@ -17,6 +17,7 @@ TwinCursor::TwinCursor(Pair pictures) : pictures_(std::move(pictures)) {
 }
 
 void TwinCursor::iniEvents() {
+    clearEvents();
     events_ += rt::onFrame([this] { follow(); });
     for (std::size_t side = 0; side < 2; ++side) {
         rt::Sprite& picture = *pictures_[side];

@@ -1,5 +1,7 @@
 #include "game/model/screen/game_screen.h"
 
+#include <utility>
+
 #include "framework/framework.h"
 #include "game/model/level/difference_clips.h"
 #include "game/model/services.h"
@@ -21,6 +23,8 @@ GameScreen::GameScreen(const framework::VerimondFrameworkScreenStructure& screen
     : VerimondFrameworkScreenModel(screen, std::move(view)), container_(containerOf(*_spriteView)) {
     container_->removeChildren();
     addOperation("hintHandler", [this] { hintHandler(); });
+    addOperation("iniModelEvents", [this] { iniModelEvents(); });
+    addOperation("clearModelEvents", [this] { clearModelEvents(); });
 }
 
 void GameScreen::iniModel() {
@@ -73,9 +77,10 @@ void GameScreen::pause(bool paused) {
     paused_ = paused;
     if (paused) {
         clock_.end();
-    } else {
-        startClock();
+        return;
     }
+    startClock();
+    if (std::exchange(wonWhilePaused_, false)) moveOn();
 }
 
 void GameScreen::enabled(bool on) {
@@ -162,6 +167,12 @@ void GameScreen::win() {
     won_ = true;
     playSound("AssetSoundWinLevel");
     progress_.recordWin(timeLeft_);
+    // The next level would know nothing of the pause, and run its clock behind the dialog.
+    wonWhilePaused_ = paused_;
+    if (!paused_) moveOn();
+}
+
+void GameScreen::moveOn() {
     if (!progress_.onLastLevel()) pause(true);
     // A player who has just pressed Menu keeps the win, and still gets the menu.
     if (!leaving_) framework::VerimondFramework::run(progress_.nextScreen());

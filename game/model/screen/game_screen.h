@@ -37,6 +37,7 @@ private:
     void showHelp();
     void countHit();
     void win();
+    void moveOn();
 
     std::shared_ptr<rt::Sprite> container_;
     Progress progress_;
@@ -54,6 +55,7 @@ private:
     double lastClickTime_ = 0;
     bool paused_ = false;
     bool won_ = false;
+    bool wonWhilePaused_ = false;
     /// The gate is closing on the way to another screen.
     bool leaving_ = false;
 };
