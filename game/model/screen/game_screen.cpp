@@ -1,7 +1,5 @@
 #include "game/model/screen/game_screen.h"
 
-#include <utility>
-
 #include "framework/framework.h"
 #include "game/model/level/difference_clips.h"
 #include "game/model/services.h"
@@ -77,10 +75,9 @@ void GameScreen::pause(bool paused) {
     paused_ = paused;
     if (paused) {
         clock_.end();
-        return;
+    } else {
+        startClock();
     }
-    startClock();
-    if (std::exchange(wonWhilePaused_, false)) moveOn();
 }
 
 void GameScreen::enabled(bool on) {
@@ -167,12 +164,6 @@ void GameScreen::win() {
     won_ = true;
     playSound("AssetSoundWinLevel");
     progress_.recordWin(timeLeft_);
-    // The next level would know nothing of the pause, and run its clock behind the dialog.
-    wonWhilePaused_ = paused_;
-    if (!paused_) moveOn();
-}
-
-void GameScreen::moveOn() {
     if (!progress_.onLastLevel()) pause(true);
     // A player who has just pressed Menu keeps the win, and still gets the menu.
     if (!leaving_) framework::VerimondFramework::run(progress_.nextScreen());

@@ -37,7 +37,6 @@ private:
     void showHelp();
     void countHit();
     void win();
-    void moveOn();
 
     std::shared_ptr<rt::Sprite> container_;
     Progress progress_;
@@ -55,7 +54,6 @@ private:
     double lastClickTime_ = 0;
     bool paused_ = false;
     bool won_ = false;
-    bool wonWhilePaused_ = false;
     /// The gate is closing on the way to another screen.
     bool leaving_ = false;
 };
