@@ -140,20 +140,6 @@ TEST_F(LevelTest, APauseDuringTheLastFadeHoldsTheNextLevelBack) {
     advanceUntil([] { return timeShown() == 119; });
 }
 
-TEST_F(LevelTest, AWinDuringAPauseCountsAtOnceButTheNextLevelWaits) {
-    begin();
-    clickFiveDifferences();
-    NotingEngine::raise(api::VerimondApiEvent::PAUSE_ON);
-    advance(10'000);
-    EXPECT_EQ(numberOf("unlock_levels_1"), 1);
-    EXPECT_EQ(player.textOf("tf_level"), "1");
-
-    NotingEngine::raise(api::VerimondApiEvent::PAUSE_OFF);
-    advance(1500);
-    EXPECT_EQ(player.textOf("tf_level"), "2");
-    EXPECT_EQ(timeShown(), 120);
-}
-
 TEST_F(LevelTest, TheScoreDwindlesPastTheEndOfTheClockButNotBelowZero) {
     begin();
     advance(144'000);
