@@ -39,13 +39,6 @@ void describe(const rt::DisplayObject& object, const std::string& indent, std::s
     }
 }
 
-bool takesPointerAt(const rt::DisplayObject& object, rt::Point point) {
-    for (const rt::DisplayObject* at = rt::stage().pointerTarget(point); at; at = at->parent()) {
-        if (at == &object) return true;
-    }
-    return false;
-}
-
 /// A grid over the rectangle, from the centre outwards.
 std::vector<rt::Point> samplePoints(const rt::Rect& area) {
     constexpr int REACH = 7;
@@ -100,6 +93,13 @@ std::string describeTree(const rt::DisplayObject& root) {
     std::string outline;
     describe(root, "", outline);
     return outline;
+}
+
+bool takesPointerAt(const rt::DisplayObject& object, rt::Point point) {
+    for (const rt::DisplayObject* at = rt::stage().pointerTarget(point); at; at = at->parent()) {
+        if (at == &object) return true;
+    }
+    return false;
 }
 
 rt::Point aimAt(const rt::DisplayObject& object) {

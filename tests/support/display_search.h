@@ -26,6 +26,9 @@ std::vector<std::string> visibleTexts(const rt::DisplayObject& root);
 /// The visible named objects and texts as an indented outline, for failure messages.
 std::string describeTree(const rt::DisplayObject& root);
 
+/// Whether a click at that stage point would reach the object or one of its descendants.
+bool takesPointerAt(const rt::DisplayObject& object, rt::Point point);
+
 /// The stage point nearest its centre at which a player would hit the object.
 rt::Point aimAt(const rt::DisplayObject& object);
 
