@@ -16,25 +16,33 @@ export const PHONE = { viewport: { width: 844, height: 390 }, deviceScaleFactor:
 const EXPOSE_PROGRAM = `import create from './program.js?itself';
     export default (program) => create((window.program = program));`;
 
-async function startPortal() {
+/** Servers of the site, as command lines. Each takes a free port and prints its address first. */
+const LOCAL_PORTAL = (data) => [built('fernquill-portal'), '--data', data, '--static', built('web/site')];
+export const STATIC_SERVER = () => ['python3', '-um', 'http.server', '-b', '127.0.0.1', '-d', built('web/site'), '0'];
+
+async function startServer(commandLine) {
     const data = mkdtempSync(`${tmpdir()}/fernquill-test-`);
-    const server = spawn(built('fernquill-portal'), ['--data', data, '--static', built('web/site')], {
-        stdio: ['ignore', 'pipe', 'inherit'],
-    });
-    const [line] = await once(createInterface(server.stdout), 'line');
+    const [command, ...options] = commandLine(data);
+    const server = spawn(command, options, { stdio: ['ignore', 'pipe', 'pipe'] });
+    let complaints = '';
+    server.stderr.on('data', (text) => (complaints += text));
+    const exit = once(server, 'exit');
+    const [line] = await Promise.race([once(createInterface(server.stdout), 'line'), exit]);
+    const address = /http:\S+\d/.exec(line)?.[0];
+    if (!address) throw new Error(`${command} did not start: ${complaints}`);
     return {
-        address: /http:\S+\d/.exec(line)[0],
+        address,
         async stop() {
             server.kill();
-            await once(server, 'exit');
+            await exit;
             rmSync(data, { recursive: true });
         },
     };
 }
 
-/** Runs `play` with a player at a fresh browser, and a fresh local portal serving the site. */
-export async function withPlayer(device, play) {
-    const portal = await startPortal();
+/** Runs `play` with a player at a fresh browser, and a fresh server of the site. */
+export async function withPlayer(device, play, commandLine = LOCAL_PORTAL) {
+    const server = await startServer(commandLine);
     let browser;
     try {
         browser = await chromium.launch({
@@ -42,13 +50,13 @@ export async function withPlayer(device, play) {
             // A name for this machine that is not among the trusted domains.
             args: ['--host-resolver-rules=MAP stranger.example 127.0.0.1'],
         });
-        const context = await browser.newContext({ ...device, locale: 'en', baseURL: portal.address });
+        const context = await browser.newContext({ ...device, locale: 'en', baseURL: server.address });
         context.setDefaultTimeout(60_000);
         await context.route(/program\.js$/, (route) => route.fulfill({ contentType: 'text/javascript', body: EXPOSE_PROGRAM }));
         await context.route(/probe\.wasm$/, (route) => route.fulfill({ path: built('web/probe.wasm') }));
-        await play(new Player(await context.newPage(), device), portal.address);
+        await play(new Player(await context.newPage(), device), server.address);
     } finally {
         await browser?.close();
-        await portal.stop();
+        await server.stop();
     }
 }

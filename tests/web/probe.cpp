@@ -3,6 +3,7 @@
 #include <emscripten.h>
 
 #include "api/api.h"
+#include "game/model/services.h"
 #include "runtime/data/json.h"
 #include "runtime/display/movie_clip.h"
 #include "runtime/display/stage.h"
@@ -53,6 +54,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* describeStage() {
     return json.c_str();
 }
 
+/// The next mode that begins ends after its first level.
+extern "C" EMSCRIPTEN_KEEPALIVE void shortenMode() {
+    game::setVariable("amount_levels", 1);
+}
+
 /// No screen of the game saves or prints, so this does both: a red picture, by way of a JPEG file.
 extern "C" EMSCRIPTEN_KEEPALIVE void saveAndPrintPicture() {
     rt::Graphics& graphics = rt::host().graphics();
@@ -62,6 +68,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE void saveAndPrintPicture() {
         rt::host().shell().saveFile("picture.png", graphics.encodePng(*decoded));
         rt::host().shell().printPage(*decoded, 300, 225);
     });
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void copyText() {
+    rt::host().shell().setClipboard("Ёжик");
 }
 
 /// From now on the facade's errors go to the log.

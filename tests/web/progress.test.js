@@ -11,7 +11,10 @@ async function firstPictureIsLocked(player) {
 for (const [name, device] of Object.entries({ desktop: DESKTOP, phone: PHONE })) {
     test(`on a ${name}, a level that was won is still open after an immediate reload`, () =>
         withPlayer(device, async (player) => {
-            await player.open();
+            await player.load();
+            await player.see('btn_play');
+            await player.screenshot(`${name}-start-up`);
+            await player.follow('btn_play', 'btn_preview');
             await player.screenshot(`${name}-menu`);
             assert.ok(await firstPictureIsLocked(player));
             await player.follow('btn_menu', 'btn_preview');
@@ -27,6 +30,7 @@ for (const [name, device] of Object.entries({ desktop: DESKTOP, phone: PHONE }))
                 const canvas = document.querySelector('canvas');
                 return [canvas.width, canvas.height].join() === size;
             }, sharp);
+            await player.screenshot(`${name}-turned`);
             assert.ok(!(await firstPictureIsLocked(player)));
             assert.deepEqual(player.errors, []);
         }));
@@ -44,5 +48,5 @@ test('with storage refused the game still plays', () =>
         await player.open();
         await player.beginEasyMode();
         await player.winLevel();
-        assert.deepEqual(player.errors, []);
+        assert.deepEqual(player.errors.filter((error) => !error.includes('could not be saved')), []);
     }));

@@ -3,14 +3,19 @@ import { readFileSync } from 'node:fs';
 import test from 'node:test';
 import { DESKTOP, PHONE, withPlayer } from './browser.js';
 
-test('sound begins with the first gesture; links, full screen, saving and printing work', () =>
-    withPlayer(DESKTOP, async (player, address) => {
+test('sound begins with the first gesture; links, the clipboard, saving, printing and full screen work', () =>
+    withPlayer({ ...DESKTOP, permissions: ['clipboard-read', 'clipboard-write'] }, async (player, address) => {
         const { page } = player;
         await page.addInitScript(() => {
             const { start } = AudioBufferSourceNode.prototype;
             AudioBufferSourceNode.prototype.start = function (...values) {
                 window.heard = this.context.state === 'running';
                 start.apply(this, values);
+            };
+            const { open } = window;
+            window.open = (...values) => {
+                window.openedDuring = window.event?.type;
+                return open(...values);
             };
             window.print = () => (top.printedWidth = document.querySelector('img').width);
         });
@@ -21,6 +26,11 @@ test('sound begins with the first gesture; links, full screen, saving and printi
         await player.follow('btn_more_games', () => tabs().length > 1);
         await tabs()[1].waitForURL(`${address}/**`);
         await page.bringToFront();
+        // Any later, and a pop-up blocker would stop it.
+        assert.equal(await page.evaluate(() => window.openedDuring), 'pointerup');
+
+        await page.evaluate(() => probe.copyText());
+        await player.until(async () => (await page.evaluate(() => navigator.clipboard.readText())) === 'Ёжик');
 
         const [download] = await Promise.all([page.waitForEvent('download'), page.evaluate(() => probe.saveAndPrintPicture())]);
         assert.equal(download.suggestedFilename(), 'picture.png');
@@ -28,6 +38,7 @@ test('sound begins with the first gesture; links, full screen, saving and printi
         await page.waitForFunction(() => window.printedWidth === 400);
 
         await player.openTopPanel('btn_fullscreen');
+        await player.screenshot('desktop-top-panel');
         await player.tap('btn_fullscreen');
         await page.waitForFunction(() => document.fullscreenElement);
         assert.deepEqual(player.errors, []);
@@ -56,6 +67,7 @@ test('on a phone a field takes composed text, and a long press opens the menu', 
         await player.tapAt({ x: 5, y: 600 });
 
         await player.openTopPanel('btn_login');
+        await player.screenshot('phone-top-panel');
         await player.follow('btn_login', 'f_nickname');
         await player.tap('f_nickname');
         await page.waitForSelector('input:focus', { state: 'attached' });
