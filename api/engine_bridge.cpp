@@ -74,7 +74,7 @@ void EngineBridge::goOnWithoutEngine() {
 }
 
 void EngineBridge::loadExternalDisplayObject(const rt::Value& request) {
-    const rt::Value name = request["name"];
+    const rt::Value& name = request["name"];
     const auto holder = std::make_shared<rt::MovieClip>();
     VerimondApiGlobal::stage->addChild(holder);
     const auto url = request["url"].optionalText();

@@ -84,7 +84,7 @@ void FormViewScore::buildTabs(const rt::List& boards) {
 void FormViewScore::buildRows() {
     const auto skinAt = [this](std::string_view className, std::string_view placeholder) {
         const rt::Rect place = takePlaceholder(*form_, placeholder);
-        const auto skin = skinElement(skin_, className);
+        auto skin = skinElement(skin_, className);
         skin->setPosition(place.x, place.y);
         return skin;
     };

@@ -52,7 +52,7 @@ void addContainer(std::string_view key) {
 std::shared_ptr<Document> createDocument(std::string_view key, const std::string& className,
                                          void (*report)(Message, MessageArguments)) {
     try {
-        const auto document = VerimondFrameworkResource::create<Document>(className);
+        auto document = VerimondFrameworkResource::create<Document>(className);
         Framework::setParam(key, document);
         return document;
     } catch (const std::exception& failure) {

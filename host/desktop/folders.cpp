@@ -32,7 +32,7 @@ fs::path userFolder(const std::string& key, const char* usualName) {
     const rt::Bytes content = readFile(list).value_or(rt::Bytes());
     for (const std::string& line : rt::split(rt::asText(content), "\n")) {
         if (!line.starts_with(key + "=\"")) continue;
-        const fs::path folder = rt::replaceAll(rt::split(line, "\"")[1], "$HOME", home().string());
+        fs::path folder = rt::replaceAll(rt::split(line, "\"")[1], "$HOME", home().string());
         if (folder.is_absolute()) return folder;
     }
     return home() / usualName;

@@ -107,6 +107,7 @@ rt::Bytes answerCalls(rt::ByteView envelope, std::string_view origin, const rt::
     const std::vector<rt::RemotingCall> calls = rt::decodeRemotingCalls(envelope);
     if (calls.empty() || calls.size() > MAX_CALLS) throw rt::Error("there are no calls, or too many");
     std::vector<rt::RemotingReply> replies;
+    replies.reserve(calls.size());
     for (const rt::RemotingCall& call : calls) replies.push_back(answer(call, origin, settings, records));
     return rt::encodeRemotingReplies(replies);
 }

@@ -51,7 +51,7 @@ std::shared_ptr<rt::MovieClip> VerimondFrameworkDepositary::getGraphic(std::stri
 std::shared_ptr<const rt::Samples> VerimondFrameworkDepositary::getSound(std::string_view text) {
     if (const auto cached = soundCache_.find(text); cached != soundCache_.end()) return cached->second;
     const auto found = getSoundClass(text);
-    const auto sound = found ? found->createSound() : nullptr;
+    auto sound = found ? found->createSound() : nullptr;
     if (sound) soundCache_.emplace(text, sound);
     return sound;
 }

@@ -32,7 +32,7 @@ public:
     template <class Kind>
     static std::shared_ptr<Kind> create(std::string_view className, const std::string& name = {},
                                         const rt::XmlElement& items = {}) {
-        const auto resource = std::dynamic_pointer_cast<Kind>(
+        auto resource = std::dynamic_pointer_cast<Kind>(
             rt::createClass<VerimondFrameworkResource>(className, name, items));
         if (!resource) throw rt::Error("The class is a resource of another kind");
         resource->loadContent();

@@ -7,7 +7,7 @@ namespace {
 
 rt::Value typedValue(const rt::XmlElement& element) {
     const std::string text = element.hasChildren() ? element.markup() : element.text();
-    const rt::Value value = text == "null" ? rt::Value(nullptr) : text;
+    rt::Value value = text == "null" ? rt::Value(nullptr) : text;
     const std::string& type = element.attribute("type");
     if (type == "Number") return value.toNumber();
     if (type == "String" || type == "Class") return text;
@@ -49,7 +49,7 @@ std::string Structure::getStringWithValue(std::string_view key) const {
 
 std::string Structure::kept(std::string_view key) const {
     if (const auto found = kept_.find(key); found != kept_.end()) return found->second;
-    const std::string text = getStringWithValue(key);
+    std::string text = getStringWithValue(key);
     if (!text.empty()) kept_.emplace(key, text);
     return text;
 }

@@ -128,7 +128,7 @@ void GameScreen::hit(const Pair& difference, std::size_t side, rt::Point point) 
     level_->mark("AssetClickHit", point);
 
     // The clicked thing fades away and comes back as its twin.
-    const auto clip = difference[side];
+    const auto& clip = difference[side];
     const auto comeBack = [this, clip, frame = difference[1 - side]->currentFrame()] {
         showVariant(*clip, frame);
         tween(*clip, {.alpha = 1, .time = FADE_SECONDS, .onComplete = [this] { countHit(); }});

@@ -8,7 +8,7 @@ namespace framework {
 
 std::shared_ptr<const rt::Samples> findSound(const std::string& className) {
     VerimondFrameworkDepositary* depositary = VerimondFramework::depositary();
-    const auto sound = depositary ? depositary->getSound(className) : nullptr;
+    auto sound = depositary ? depositary->getSound(className) : nullptr;
     if (!sound) reportWarning(Message::MediaMissing, {className});
     return sound;
 }
