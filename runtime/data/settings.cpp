@@ -54,7 +54,7 @@ T Settings::*fieldFor(const Field<T> (&fields)[N], const XmlElement& entry) {
 }
 
 std::string readAddress(const XmlElement& entry) {
-    const std::string address = entry.text();
+    std::string address = entry.text();
     if (!address.empty() && !isWebAddress(address)) refuse(entry, "must be an http or https address");
     return address;
 }
