@@ -130,7 +130,7 @@ void FileStorage::exclusively(const std::function<void()>& work) {
 std::shared_ptr<FileStorage::Lock> FileStorage::lockFolder() {
     if (auto held = lock_.lock()) return held;
     makeFolder(folder_);
-    const auto taken = std::make_shared<Lock>(folder_);
+    auto taken = std::make_shared<Lock>(folder_);
     lock_ = taken;
     return taken;
 }
