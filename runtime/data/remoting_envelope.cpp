@@ -62,11 +62,11 @@ void appendMessage(Bytes& out, std::string_view target, std::string_view respons
     appendWithLength(out, body, 4);
 }
 
+/// Common servers start a fresh reader at each switch to AMF3, so no value may refer to an earlier one.
 void appendAmf3Values(Bytes& body, const List& values) {
-    Amf3Writer writer(body);
     for (const Value& value : values) {
         body.push_back(static_cast<std::uint8_t>(Amf0Marker::Amf3Value));
-        writer.write(value);
+        Amf3Writer(body).write(value);
     }
 }
 

@@ -32,7 +32,7 @@ Value Amf0Reader::read(std::size_t depth) {
         case Amf0Marker::Unsupported: return {};
         case Amf0Marker::Date: return readDate();
         case Amf0Marker::Reference: return objects_.get(in_.readUnsigned(2), depth);
-        case Amf0Marker::Amf3Value: return amf3_.read(depth);
+        case Amf0Marker::Amf3Value: return Amf3Reader(in_, budget_).read(depth);
         case Amf0Marker::Object:
         case Amf0Marker::TypedObject:
         case Amf0Marker::EcmaArray:

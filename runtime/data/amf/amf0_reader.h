@@ -5,11 +5,11 @@
 namespace rt {
 
 /// Reads the value of one header or message of a remoting envelope: AMF0, which may switch to AMF3 for any
-/// value inside it. Throws `Error`.
+/// value inside it. Each switch starts with empty reference tables, as common servers read it. Throws
+/// `Error`.
 class Amf0Reader {
 public:
-    Amf0Reader(ByteReader& in, ReadBudget& budget)
-        : in_(in), budget_(budget), objects_(budget), amf3_(in, budget) {}
+    Amf0Reader(ByteReader& in, ReadBudget& budget) : in_(in), budget_(budget), objects_(budget) {}
 
     Value read(std::size_t depth = 0);
 
@@ -22,7 +22,6 @@ private:
     ByteReader& in_;
     ReadBudget& budget_;
     ReferenceTable objects_;
-    Amf3Reader amf3_;
 };
 
 }  // namespace rt

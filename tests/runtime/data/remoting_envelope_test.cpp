@@ -15,15 +15,23 @@ Bytes resultOf(const std::string& body) {
 
 }  // namespace
 
-TEST(RemotingEnvelope, CallsShareTheirTablesWithinAMessageOnly) {
+TEST(RemotingEnvelope, EachArgumentHasReferenceTablesOfItsOwn) {
+    // As a signed-out avatar save sends its session id and its avatar id. Inside one argument, a repeated
+    // string is still a reference.
     const Bytes bytes =
         hex("0003 0000 0002"
-            "0003 'S.f' 0002 '/1' 0000000e 0a 00000003 11 06 03 'a' 11 06 00 11 01"
-            "0003 'S.g' 0002 '/2' 00000009 0a 00000001 11 06 03 'a'");
-    const List first{"a", "a", nullptr};
-    EXPECT_EQ(encodeRemotingCalls({{"S.f", "/1", first}, {"S.g", "/2", {"a"}}}), bytes);
+            "0003 'S.f' 0002 '/1' 0000001a 0a 00000004"
+            " 11 06 05 '-1' 11 06 05 '-1' 11 09 05 01 06 03 'a' 06 00 11 01"
+            "0003 'S.g' 0002 '/2' 0000000a 0a 00000001 11 06 05 '-1'");
+    const List first{"-1", "-1", List{"a", "a"}, nullptr};
+    EXPECT_EQ(encodeRemotingCalls({{"S.f", "/1", first}, {"S.g", "/2", {"-1"}}}), bytes);
     EXPECT_THAT(decodeRemotingCalls(bytes),
-                ElementsAre(FieldsAre("S.f", "/1", first), FieldsAre("S.g", "/2", List{"a"})));
+                ElementsAre(FieldsAre("S.f", "/1", first), FieldsAre("S.g", "/2", List{"-1"})));
+
+    // What a sender that shares its tables among the arguments makes of the same call.
+    const Bytes shared =
+        hex("0003 0000 0001 0003 'S.f' 0002 '/1' 0000000f 0a 00000002 11 06 05 '-1' 11 06 00");
+    EXPECT_THROW(decodeRemotingCalls(shared), Error);
 }
 
 TEST(RemotingEnvelope, RepliesAreResultsOrFaults) {
