@@ -6,6 +6,7 @@
 #include <mutex>
 #include <set>
 
+#include "portal/http/waiting_room.h"
 #include "runtime/data/error.h"
 #include "runtime/data/remoting_envelope.h"
 #include "runtime/data/web_address.h"
@@ -15,7 +16,7 @@ namespace portal {
 namespace {
 
 constexpr const char* LOOPBACK = "127.0.0.1";
-// A browser may hold six connections open without using them.
+// Only connections that have sent something reach a worker.
 constexpr std::size_t THREADS = 8;
 
 constexpr const char* CONTENT_POLICY =
@@ -62,12 +63,32 @@ void respond(const LoopbackServer::Handler& handler, const httplib::Request& req
     out.set_header("Content-Security-Policy", CONTENT_POLICY);
 }
 
+/// Runs each task on the thread that hands it over.
+class AtOnce final : public httplib::TaskQueue {
+public:
+    void enqueue(std::function<void()> task) override { task(); }
+    void shutdown() override {}
+};
+
 }  // namespace
 
-/// The library's server polls idle connections, and waits for them to time out before it stops. This one
-/// takes one request from a connection, and hangs up on those that are open when it stops.
+/// The library's server gives each connection a worker at once, and that worker waits for its request: a few
+/// connections that send nothing held them all. This one keeps a connection in a waiting room until it has
+/// something to read, takes one request from it, and hangs up on those that are open when it stops.
 class LoopbackServer::Listener : public httplib::Server {
 public:
+    Listener() {
+        new_task_queue = [] { return new AtOnce; };
+    }
+
+    ~Listener() override {
+        room_.reset();
+        workers_.shutdown();
+    }
+
+    Listener(const Listener&) = delete;
+    Listener& operator=(const Listener&) = delete;
+
     /// The library allows five waiting connections; one more would have to try again a second later.
     void widenBacklog() { ::listen(svr_sock_, SOMAXCONN); }
 
@@ -81,7 +102,13 @@ public:
     }
 
 private:
+    /// Runs on the thread that accepts connections.
     bool process_and_close_socket(socket_t connection) override {
+        room_->admit(connection);
+        return true;
+    }
+
+    void serveConnection(socket_t connection) {
         std::unique_lock lock(mutex_);
         if (svr_sock_ != INVALID_SOCKET) {
             connections_.insert(connection);
@@ -93,7 +120,7 @@ private:
         }
         // A browser that the game has started meanwhile may hold a copy of the descriptor.
         shutdown(connection, SHUT_RDWR);
-        return close(connection) == 0;
+        close(connection);
     }
 
     bool serve(httplib::Stream& stream) {
@@ -107,12 +134,15 @@ private:
 
     std::mutex mutex_;
     std::set<socket_t> connections_;
+    httplib::ThreadPool workers_{THREADS};
+    std::unique_ptr<WaitingRoom> room_ = std::make_unique<WaitingRoom>(
+        std::chrono::seconds(read_timeout_sec_),
+        [this](int connection) { workers_.enqueue([this, connection] { serveConnection(connection); }); });
 };
 
 LoopbackServer::LoopbackServer(int port, const std::filesystem::path& staticFolder, Handler handler)
     : listener_(std::make_unique<Listener>()) {
     Listener& server = *listener_;
-    server.new_task_queue = [] { return new httplib::ThreadPool(THREADS); };
     server.set_tcp_nodelay(true);
     server.set_payload_max_length(MAX_BODY_SIZE);
     // The default would let two portals share a port, each getting some of the requests.

@@ -1,3 +1,5 @@
+#include <poll.h>
+
 #include <future>
 
 #include "host/native/files.h"
@@ -71,6 +73,40 @@ TEST_F(HostingTest, ItStopsWithoutWaitingForASilentConnection) {
     char first = 0;
     EXPECT_LE(read(silent, &first, 1), 0);
     close(silent);
+}
+
+TEST_F(HostingTest, ConnectionsThatSendNothingDelayNoRequest) {
+    // Many more than it has workers; each of them used to hold one for its whole read time-out.
+    constexpr int SILENT = 64;
+    const sockaddr_in address{AF_INET, htons(portOf(portal.address())), {htonl(INADDR_LOOPBACK)}, {}};
+    std::vector<int> silent;
+    for (int count = 0; count < SILENT; ++count) {
+        silent.push_back(socket(AF_INET, SOCK_STREAM, 0));
+        ASSERT_EQ(connect(silent.back(), reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    }
+
+    // Well below that time-out, and far above what an answer takes.
+    httplib::Client player(portal.address());
+    player.set_read_timeout(std::chrono::seconds(2));
+    const std::string session = portal.signIn("Ann");
+    EXPECT_EQ(send(player, gameCall("sendSet", session, {"text"})).value["error"], 0);
+
+    // One that speaks at last is heard.
+    const std::string request =
+        "GET / HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(portOf(portal.address())) + "\r\n\r\n";
+    ASSERT_EQ(write(silent[0], request.data(), request.size()), request.size());
+    pollfd answer{silent[0], POLLIN, 0};
+    ASSERT_EQ(poll(&answer, 1, 2000), 1);
+    std::string start(9, ' ');
+    EXPECT_EQ(read(silent[0], start.data(), start.size()), start.size());
+    EXPECT_EQ(start, "HTTP/1.1 ");
+
+    // The others are still open: nothing to read, not even the end.
+    for (int at = 1; at < SILENT; ++at) {
+        pollfd quiet{silent[at], POLLIN, 0};
+        EXPECT_EQ(poll(&quiet, 1, 0), 0) << at;
+    }
+    for (const int connection : silent) close(connection);
 }
 
 TEST_F(HostingTest, ItServesTheGamesPageAndNothingOutsideItsFolder) {
