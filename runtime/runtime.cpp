@@ -38,9 +38,9 @@ void Runtime::resize(const Viewport& viewport) {
 
 void Runtime::setActive(bool active) {
     if (std::exchange(active_, active) == active) return;
-    // An application in the background may be ended without a word.
-    if (!active) Store::flushAll();
     stage().dispatchEvent(Event(active ? Event::ACTIVATE : Event::DEACTIVATE));
+    // An application in the background may be ended without a word, before its turn is over.
+    if (!active) Store::flushAll();
 }
 
 void Runtime::fullScreenChanged(bool on) {

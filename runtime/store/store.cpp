@@ -1,6 +1,7 @@
 #include "runtime/store/store.h"
 
 #include <map>
+#include <utility>
 
 #include "runtime/data/amf3.h"
 #include "runtime/data/compression.h"
@@ -101,6 +102,16 @@ bool Store::flush() {
     cleared_ = false;
     refusalLogged_ = false;
     return true;
+}
+
+void Store::flushThisTurn(std::function<void()> refused) {
+    if (refused) toldOfRefusal_.push_back(std::move(refused));
+    if (endOfTurn_.active()) return;
+    endOfTurn_ = onFrameConstructed([this] {
+        const bool written = flush();
+        for (const auto& tell : std::exchange(toldOfRefusal_, {}))
+            if (!written) tell();
+    });
 }
 
 std::optional<Map> Store::readSaved() const {

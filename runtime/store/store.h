@@ -1,8 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "runtime/data/value.h"
 #include "runtime/events/subscription.h"
@@ -27,6 +29,10 @@ public:
     void clear();
     /// Writes now. False, and logged, when the device refused.
     bool flush();
+    /// Writes once this turn of the loop has run its handlers, together with every other change of the
+    /// turn: one replacement, so that a kill leaves the state before the action or after it, never half.
+    /// `refused` runs then if the device refused.
+    void flushThisTurn(std::function<void()> refused = {});
 
 private:
     explicit Store(std::string name);
@@ -43,6 +49,8 @@ private:
     bool cleared_ = false;
     bool refusalLogged_ = false;
     Subscription pendingFlush_;
+    Subscription endOfTurn_;
+    std::vector<std::function<void()>> toldOfRefusal_;
 };
 
 }  // namespace rt

@@ -54,6 +54,7 @@ TEST_F(Variables, AFailedSaveWarnsAndKeepsTheValue) {
     boot();
     headless.storage().refuseWrites = true;
     variable("coins").setValue(6);
+    advance(0);
     EXPECT_EQ(variable("coins").value(), 6);
     EXPECT_THAT(takeComplaints(), Contains(StartsWith("WARNING >>>Variable 'coins'")));
 }

@@ -36,6 +36,26 @@ TEST_F(StoreTest, SteadyChangesAreWrittenWithinASecondAndOnlyWhenTheyDiffer) {
     EXPECT_EQ(headless.storage().writeCount, 1);
 }
 
+TEST_F(StoreTest, OneTurnsChangesAreWrittenTogetherAtItsEnd) {
+    store().set("first", 1);
+    store().flushThisTurn();
+    store().set("second", 1);
+    store().flushThisTurn();
+    EXPECT_EQ(headless.storage().writeCount, 0);
+    advance(0);
+    EXPECT_EQ(saved(), Value(Map{{"first", 1}, {"second", 1}}));
+
+    // Going into the background cannot wait for the end of the turn, even for what it makes others save.
+    const Subscription pausing = stage().addEventListener(Event::DEACTIVATE, [] {
+        store().set("paused", true);
+        store().flushThisTurn();
+    });
+    headless.runtime().setActive(false);
+    EXPECT_EQ(saved()["paused"], true);
+    advance(5000);
+    EXPECT_EQ(headless.storage().writeCount, 2);
+}
+
 TEST_F(StoreTest, DamageIsSetAsideAndReportedOnce) {
     save(Map{{"score", 7}});
     blob()[4] ^= 1;

@@ -100,8 +100,10 @@ void VerimondFrameworkVariable::save() {
     store.set(entryKey(name_), rt::installed() ? value_
                                                : cryptObj(rt::Map{{digest(VALUE_PREFIX + name_), value_},
                                                                   {digest(CHECK_PREFIX + name_), check_}}));
-    if (!store.flush())
-        reportWarning(Message::Verbatim, {"Variable '" + name_ + "' could not be saved on the device."});
+    // One action often writes several variables that belong together, such as the ticks of a choice.
+    store.flushThisTurn([name = name_] {
+        reportWarning(Message::Verbatim, {"Variable '" + name + "' could not be saved on the device."});
+    });
 }
 
 }  // namespace framework

@@ -10,8 +10,8 @@
 namespace framework {
 
 /// One of the game's variables. It raises `VerimondFrameworkVariableEvent::ON_CHANGE`, and a shared one is
-/// saved at every write. In a browser the value is held, and saved, beside a digest: one that was tampered
-/// with is reset.
+/// saved at the end of the loop's turn in which it was written. In a browser the value is held, and saved,
+/// beside a digest: one that was tampered with is reset.
 class VerimondFrameworkVariable : public rt::Object, public rt::EventDispatcher {
 public:
     static constexpr std::string_view NUMBER = "number";
