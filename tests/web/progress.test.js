@@ -50,3 +50,17 @@ test('with storage refused the game still plays', () =>
         await player.winLevel();
         assert.deepEqual(player.errors.filter((error) => !error.includes('could not be saved')), []);
     }));
+
+test('a fresh start saves its variables in one write', () =>
+    withPlayer(DESKTOP, async (player) => {
+        await player.page.addInitScript(() => {
+            window.writes = {};
+            const setItem = Storage.prototype.setItem;
+            Storage.prototype.setItem = function (key, value) {
+                window.writes[key] = (window.writes[key] ?? 0) + 1;
+                return setItem.call(this, key, value);
+            };
+        });
+        await player.open();
+        assert.equal(await player.page.evaluate(() => window.writes['fernquill.store.fernquill']), 1);
+    }));
