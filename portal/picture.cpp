@@ -11,7 +11,6 @@ namespace portal {
 namespace {
 
 constexpr int CHANNELS = 4;
-constexpr std::uint64_t MAX_PIXELS = 4096 * 4096;
 
 /// Which rows or columns of the source make up one of the thumbnail.
 struct Span {
@@ -29,11 +28,16 @@ Span sourceSpan(int index, int count, int sourceCount, double step) {
 
 Picture::Picture(PictureSize size) : size_(size), rgba_(size.width * size.height * CHANNELS) {}
 
-std::optional<Picture> Picture::fromPng(rt::ByteView png) {
+std::optional<Picture> Picture::fromPng(rt::ByteView png, PictureSize smallest, PictureSize largest) {
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
+    // This reads the header only.
     if (!png_image_begin_read_from_memory(&image, png.data(), png.size())) return std::nullopt;
-    if (std::uint64_t{image.width} * image.height > MAX_PIXELS) {
+    const auto within = [](png_uint_32 side, int least, int most) {
+        return side >= static_cast<png_uint_32>(least) && side <= static_cast<png_uint_32>(most);
+    };
+    if (!within(image.width, smallest.width, largest.width) ||
+        !within(image.height, smallest.height, largest.height)) {
         png_image_free(&image);
         return std::nullopt;
     }

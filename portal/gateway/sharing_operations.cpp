@@ -3,6 +3,7 @@
 
 #include "portal/addresses.h"
 #include "portal/gateway/operations.h"
+#include "portal/picture.h"
 #include "runtime/data/text.h"
 #include "runtime/data/web_address.h"
 
@@ -13,6 +14,12 @@ namespace {
 // In bytes.
 constexpr std::size_t MAX_LINE = 254;
 constexpr std::size_t MAX_PARAGRAPH = 4000;
+
+// The sizes that the game sends: the engine captures every avatar at one size, and the game's other pictures
+// are no larger than its stage. Decoding anything larger would only cost a worker's time.
+constexpr PictureSize AVATAR_UPLOAD{516, 330};
+constexpr PictureSize SMALLEST_UPLOAD{1, 1};
+constexpr PictureSize LARGEST_UPLOAD{640, 480};
 
 SharedItem requireItem(const Call& call, std::string_view kind, int codeWhenMissing) {
     const auto item = call.records.sharedItems.find(call.text("id"));
@@ -25,13 +32,14 @@ std::string requireData(const Call& call, const std::string& name) {
     return call.text(name);
 }
 
-Picture requirePicture(const Call& call) {
-    if (auto picture = Picture::fromPng(call["picture"].bytes())) return std::move(*picture);
+Picture requirePicture(const Call& call, PictureSize smallest, PictureSize largest) {
+    if (auto picture = Picture::fromPng(call["picture"].bytes(), smallest, largest))
+        return std::move(*picture);
     throw Refusal{code::FIELDS_ERROR, {"picture"}};
 }
 
 std::string keepPicture(const Call& call) {
-    requirePicture(call);
+    requirePicture(call, SMALLEST_UPLOAD, LARGEST_UPLOAD);
     return call.records.pictures.add(call["picture"].bytes());
 }
 
@@ -104,7 +112,8 @@ rt::Value sendAvatar(const Call& call) {
     const Account player = call.requirePlayer();
     SharedItem avatar{.kind = std::string(SharedItem::AVATAR), .owner = player.id};
     avatar.data = requireData(call, "avatar");
-    call.records.accounts.setAvatar(player, call.records.pictures.addAvatar(requirePicture(call)));
+    call.records.accounts.setAvatar(
+        player, call.records.pictures.addAvatar(requirePicture(call, AVATAR_UPLOAD, AVATAR_UPLOAD)));
     avatar.picture = call.records.pictures.add(call["picture"].bytes());
 
     // The game may have been started on someone else's avatar, and that one must stay as it is.

@@ -28,8 +28,8 @@ protected:
         avatar = ask(saveAvatar(session))["value"]["avatar_id"].toString();
     }
 
-    rt::RemotingCall saveAvatar(const std::string& id) const {
-        return gameCall("sendAvatar", id, {"-1", "face", picture}, "-1face" + std::to_string(picture.size()));
+    rt::RemotingCall saveAvatar(const std::string& id, const rt::Bytes& face = png(516, 330)) const {
+        return gameCall("sendAvatar", id, {"-1", "face", face}, "-1face" + std::to_string(face.size()));
     }
 
     /// A sound call of every operation, written out here so that it owes nothing to the engine.
@@ -62,13 +62,14 @@ protected:
              of("submitScore", {BOARD, 1500, nullptr, nullptr}, id + BOARD + keyOf(BOARD) + "1500")},
             {SignedIn, of("takeAchivments", {claim}, id + MEDAL + keyOf(MEDAL))},
             {Open, of("getAchivments", {"filter_all"}, id + "filter_all")},
-            {SignedIn,
-             of("sendAvatar", {"-1", "face", picture}, id + "-1face" + std::to_string(picture.size()))},
+            {SignedIn, of("sendAvatar", {"-1", "face", face}, id + "-1face" + std::to_string(face.size()))},
             {Open, sign("User.userLogout", {site, game, id}, site + id)},
         };
     }
 
-    const rt::Bytes picture = png(8, 6);
+    // As large as the game sends them.
+    const rt::Bytes picture = png(640, 480);
+    const rt::Bytes face = png(516, 330);
     std::string session, level, challenge, set, avatar;
 };
 
@@ -114,6 +115,11 @@ TEST_F(GatewayTest, EachRefusalHasItsCodeAndChangesNothing) {
         return sign("Game.rateLevel", {"oxtavel", session, GAME_INFO, id, value},
                     "oxtavel" + std::to_string(value) + session);
     };
+    const auto shareLevel = [&](const rt::Bytes& shown) {
+        return sign("Game.sendLevel",
+                    {"oxtavel", session, GAME_INFO, "text", shown, R"({"level_name":"Mine"})"},
+                    "oxtavel" + std::string("text") + session);
+    };
     const std::pair<int, rt::RemotingCall> cases[] = {
         {1, submit(BOARD, keyOf("fernquill-board-2"), 10, nullptr)},
         {1, claim(MEDAL, keyOf("fernquill-medal-4"))},
@@ -124,6 +130,10 @@ TEST_F(GatewayTest, EachRefusalHasItsCodeAndChangesNothing) {
         {7, claim("other", "")},
         {7, rate(level, 6)},
         {7, gameCall("sendGallery", session, {rt::Bytes(picture.begin(), picture.end() - 30)})},
+        {7, gameCall("sendGallery", session, {png(641, 480)})},
+        {7, shareLevel(png(640, 481))},
+        {7, saveAvatar(session, png(516, 329))},
+        {7, saveAvatar(session, png(8, 6))},
         {7, gameCall("sendSet", session, {nullptr})},
         {8, gameCall("getSet", session, {level}, level)},
         {9, gameCall("getLevel", session, {"' OR 1=1 --"}, "' OR 1=1 --")},
