@@ -1,8 +1,7 @@
 #include "portal/pages/sign_in_page.h"
 
-#include <algorithm>
-
 #include "portal/addresses.h"
+#include "portal/nickname.h"
 #include "portal/pages/layout.h"
 #include "runtime/data/text.h"
 
@@ -10,16 +9,8 @@ namespace portal {
 
 namespace {
 
-// The phrases "bad_nickname" and "bad_password" tell these to the player.
-constexpr std::size_t MIN_NICKNAME = 2;
-constexpr std::size_t MAX_NICKNAME = 20;
+// The phrase "bad_password" tells this to the player.
 constexpr std::size_t MIN_PASSWORD = 6;
-
-bool isNickname(std::string_view text) {
-    const std::u32string characters = rt::toCodePoints(text);
-    return rt::isValidUtf8(text) && characters.size() >= MIN_NICKNAME && characters.size() <= MAX_NICKNAME &&
-           std::ranges::none_of(characters, [](char32_t c) { return c < 0x20 || (c >= 0x7F && c < 0xA0); });
-}
 
 bool isSpeltWith(std::string_view text, std::size_t length, std::string_view alphabet) {
     return text.size() == length && text.find_first_not_of(alphabet) == std::string_view::npos;

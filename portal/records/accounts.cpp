@@ -5,6 +5,7 @@
 #include <array>
 
 #include "portal/catalog.h"
+#include "portal/nickname.h"
 #include "runtime/data/digest.h"
 #include "runtime/data/error.h"
 
@@ -47,7 +48,13 @@ Account Accounts::add(const std::string& nickname, std::string_view password, co
 }
 
 std::optional<Account> Accounts::find(const std::string& nickname) {
-    return findWhere("nickname = ?", {nickname});
+    if (auto same = findWhere("nickname = ?", {nickname})) return same;
+    // Accounts made before look-alikes were refused may share a key; the oldest answers to it.
+    const std::string key = nicknameKey(nickname);
+    for (const rt::Value& row : database_.query("SELECT id, nickname FROM accounts ORDER BY id")) {
+        if (nicknameKey(row["nickname"].toString()) == key) return get(row["id"].toInt());
+    }
+    return std::nullopt;
 }
 
 Account Accounts::get(int id) {

@@ -24,9 +24,9 @@ public:
 
     explicit Accounts(Database& database);
 
-    /// The nickname must be free.
+    /// No account may have the nickname or one that looks like it.
     Account add(const std::string& nickname, std::string_view password, const std::string& country);
-    /// Ignores the case of Latin letters.
+    /// The account of that very nickname, up to the case of Latin letters, else the first that looks like it.
     std::optional<Account> find(const std::string& nickname);
     Account get(int id);
     int count();

@@ -1,5 +1,6 @@
 #include "host/native/files.h"
 #include "portal/catalog.h"
+#include "portal/records/records.h"
 #include "runtime/data/text.h"
 #include "tests/portal/portal_test.h"
 
@@ -51,12 +52,19 @@ TEST_F(PagesTest, PagesSpeakTheBrowsersLanguage) {
 }
 
 TEST_F(PagesTest, TheFormExplainsEachRefusalAndBindsTheHashOnlyOnSuccess) {
-    portal.addAccount("Ann");
+    for (const char* nickname : {"Ann", "\u00C1nn", "Ёлка", "Straße"}) portal.addAccount(nickname);
     const std::tuple<const char*, std::string, const char*, const char*, const char*> cases[] = {
         {"/join", "B", "secret", "", "2 to 20"},
         {"/join", std::string(21, 'b'), "secret", "", "2 to 20"},
         {"/join", "Bo\tb", "secret", "", "2 to 20"},
+        {"/join", "Bob\u200B", "secret", "", "2 to 20"},
+        {"/join", "\u202EboB", "secret", "", "2 to 20"},
+        {"/join", "Bob\u00A0Lee", "secret", "", "2 to 20"},
         {"/join", " ANN ", "secret", "", "is taken"},
+        {"/join", "\uFF21\uFF4E\uFF4E", "secret", "", "is taken"},
+        {"/join", "A\u0301nn", "secret", "", "is taken"},
+        {"/join", "ЁЛКА", "secret", "", "is taken"},
+        {"/join", "STRASSE", "secret", "", "is taken"},
         {"/join", "Bob", "short", "", "at least 6"},
         {"/join", "Bob", "secret", "G8", "two letters"},
         {"/sign-in", "Ann", "secret", "", "is wrong"},
@@ -71,6 +79,30 @@ TEST_F(PagesTest, TheFormExplainsEachRefusalAndBindsTheHashOnlyOnSuccess) {
 
     post("/sign-in", {{"nickname", "ann"}, {"password", std::string(TestPortal::PASSWORD)}});
     EXPECT_EQ(poll()["value"]["user_profile"]["nickname"], "Ann");
+}
+
+TEST_F(PagesTest, ANicknameSignsInAsTheAccountItLooksLikeAndOldLookAlikesKeepTheirOwn) {
+    portal.addAccount("Ёлка");
+    portal.addAccount("Ann");
+    {
+        // As an account made before invisible characters were refused.
+        portal::LocalPortal same({tempFolder() / "portal"});
+        portal::Transaction records(same.records());
+        records.database.query(
+            "INSERT INTO accounts (nickname, password_hash, country, avatar) SELECT 'Ann' || "
+            "char(8203), password_hash, country, avatar FROM accounts WHERE nickname = 'Ann'");
+        records.commit();
+    }
+    const std::pair<std::string, std::string> cases[] = {
+        {"ёлка", "Ёлка"},
+        {"\uFF21\uFF2E\uFF2E", "Ann"},
+        {"ann", "Ann"},
+        {"Ann\u200B", "Ann\u200B"},
+    };
+    for (const auto& [typed, account] : cases) {
+        post("/sign-in", {{"nickname", typed}, {"password", std::string(TestPortal::PASSWORD)}});
+        EXPECT_EQ(poll()["value"]["user_profile"]["nickname"], account) << typed;
+    }
 }
 
 TEST_F(PagesTest, OtherSitesCanNeitherPostNorRead) {
