@@ -1,6 +1,7 @@
 #include "runtime/runtime.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <utility>
 
@@ -47,17 +48,24 @@ void Runtime::fullScreenChanged(bool on) {
     stage().noteDisplayState(on ? Stage::DisplayState::FullScreen : Stage::DisplayState::Normal);
 }
 
+bool Runtime::framesWanted() const {
+    return MovieClip::anyMoving() || tweens::running() ||
+           schedule::framesWanted(displayRevision() != watchedRevision_);
+}
+
 void Runtime::advance() {
     schedule::releaseRetired();
+    const double time = now();
+    if (!framesWereWanted_) skipSleptFrames(time);
     schedule::runDueTimers();
 
-    const double time = now();
     if (stage().frameRate() > 0 && time >= nextFrame_) {
         const double period = 1000 / stage().frameRate();
         nextFrame_ = nextFrame_ + period > time ? nextFrame_ + period : time + period;
         // Tweens follow the clock, so a step between two frames only makes them smoother.
         nextTweenStep_ = nextFrame_ - period / 2;
         MovieClip::stepAll();
+        watchedRevision_ = displayRevision();
         schedule::runFrameHandlers();
         tweens::step();
     } else if (stage().frameRate() > 0 && time >= nextTweenStep_) {
@@ -67,11 +75,19 @@ void Runtime::advance() {
 
     schedule::runFrameConstructed();
     if (std::exchange(hoveredRevision_, displayRevision()) != displayRevision()) input_.refresh();
+    framesWereWanted_ = framesWanted();
+}
+
+void Runtime::skipSleptFrames(double time) {
+    // Frames that nothing wanted are as if they had run: the next keeps its place, as it would have.
+    if (stage().frameRate() <= 0 || time <= nextFrame_) return;
+    const double period = 1000 / stage().frameRate();
+    nextFrame_ += std::ceil((time - nextFrame_) / period) * period;
 }
 
 std::optional<double> Runtime::nextWake() const {
     double wake = schedule::nextTimerDue().value_or(NEVER);
-    if (stage().frameRate() > 0)
+    if (stage().frameRate() > 0 && framesWanted())
         wake = std::min({wake, nextFrame_, tweens::running() ? nextTweenStep_ : NEVER});
     return wake == NEVER ? std::nullopt : std::optional(wake);
 }

@@ -29,7 +29,7 @@ void Background::setActive(bool active) {
     stage()->addChild(rt::share(*this));
     indicator_->play();
     layOut();
-    layout_ = rt::onFrame([this] { layOut(); });
+    layout_ = rt::watchFrames([this] { layOut(); });
 }
 
 rt::Stage* Background::stage() const {

@@ -35,7 +35,7 @@ void ModuleTopPanel::iniPanel(bool profile, bool music, bool sound, bool languag
 
 void ModuleTopPanel::iniEvents() {
     PrototypeModule::iniEvents();
-    events_ += rt::onFrame([this] { handlerRander(); });
+    events_ += rt::watchFrames([this] { handlerRander(); });
 }
 
 void ModuleTopPanel::handlerRander() {

@@ -68,6 +68,12 @@ void MovieClip::stepAll() {
     }
 }
 
+bool MovieClip::anyMoving() {
+    const auto heads = playheads().snapshot();
+    return std::any_of(heads.begin(), heads.end(),
+                       [](const auto& head) { return head->clip->totalFrames_ > 1; });
+}
+
 int MovieClip::frameOf(std::string_view label) const {
     const auto found =
         std::find_if(labels_.begin(), labels_.end(), [&](const auto& entry) { return entry.name == label; });
@@ -78,6 +84,8 @@ void MovieClip::showFrame(int frame) {
     if (frame == currentFrame_) return;
     const auto alive = weak_from_this().lock();
     currentFrame_ = frame;
+    // Watchers of frames must hear of it even when the picture stays the same.
+    invalidate();
     arrangeLayers();
 }
 

@@ -41,6 +41,8 @@ public:
 
     /// The loop's side: moves every playing clip on by one frame.
     static void stepAll();
+    /// Whether a playing clip has more than one frame to show.
+    static bool anyMoving();
 
 private:
     struct PlacedLayer {

@@ -1,5 +1,7 @@
 #include "runtime/motion/schedule.h"
 
+#include <algorithm>
+
 #include "runtime/motion/task_list.h"
 #include "runtime/platform/host.h"
 
@@ -10,6 +12,7 @@ struct FrameTask : Link {
     Callback callback;
     /// Nothing for a task that repeats.
     std::optional<double> framesLeft;
+    bool watcher = false;
 };
 
 struct TimerTask : Link {
@@ -50,6 +53,10 @@ double now() {
 
 Subscription onFrame(Callback callback) {
     return state().frames.add({{}, std::move(callback), std::nullopt});
+}
+
+Subscription watchFrames(Callback callback) {
+    return state().frames.add({{}, std::move(callback), std::nullopt, true});
 }
 
 Subscription afterFrames(double frames, Callback callback) {
@@ -118,6 +125,12 @@ std::optional<double> nextTimerDue() {
     for (const auto& timer : state().timers.snapshot())
         next = std::min(timer->due, next.value_or(timer->due));
     return next;
+}
+
+bool framesWanted(bool displayChanged) {
+    const auto tasks = state().frames.snapshot();
+    return std::any_of(tasks.begin(), tasks.end(),
+                       [&](const auto& task) { return displayChanged || !task->watcher; });
 }
 
 }  // namespace schedule

@@ -14,6 +14,9 @@ double now();
 
 /// Every frame, after the playing clips have stepped.
 Subscription onFrame(Callback callback);
+/// The same, for a handler that only answers changes of the display: it asks for no frame of its own save the
+/// one after a change, so that an idle program may sleep with it in place.
+Subscription watchFrames(Callback callback);
 /// Once, on the `frames`th frame from now; anything up to 1 means the next.
 Subscription afterFrames(double frames, Callback callback);
 /// Once, when this turn's handlers have run and before anything is painted.
@@ -37,6 +40,8 @@ void runDueTimers();
 void runFrameHandlers();
 void runFrameConstructed();
 std::optional<double> nextTimerDue();
+/// Whether a frame handler has work to do: any but a watcher, or a watcher once the display has changed.
+bool framesWanted(bool displayChanged);
 }  // namespace schedule
 
 }  // namespace rt

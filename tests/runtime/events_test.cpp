@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "runtime/media/sound.h"
 #include "runtime/motion/tween.h"
 #include "tests/runtime/display_test.h"
@@ -43,6 +45,31 @@ TEST_F(Events, AZeroFrameRateStopsFramesButNotTimers) {
     stage().setFrameRate(31);
     advance(1010);
     EXPECT_NEAR(frames, 62, 1);
+}
+
+TEST_F(Events, AnIdleLoopSleepsUntilItsTimerAndWakesInStep) {
+    std::vector<double> watched;
+    const auto watcher = watchFrames([&] { watched.push_back(now()); });
+    const auto timer = setTimeout(5000, [] {});
+    const auto still = symbol("<g/>");
+    still->play();
+    advance(500);
+    watched.clear();
+    EXPECT_EQ(headless.runtime().nextWake(), schedule::nextTimerDue());
+
+    // A change asks for the one frame in which the watcher sees it.
+    addBox(stage(), {0, 0, 10, 10}, 0);
+    advance(1000);
+    ASSERT_EQ(watched.size(), 1);
+
+    // Work for each frame wakes the loop on the beat that it kept before it slept.
+    advance(333);
+    const auto frame = onFrame([] {});
+    advance(1000);
+    EXPECT_EQ(watched.size(), 32);
+    const double period = 1000 / stage().frameRate();
+    const double phase = std::fmod(watched.back() - watched.front(), period);
+    EXPECT_NEAR(std::min(phase, period - phase), 0, 1e-6);
 }
 
 TEST_F(Events, ATweenLosesOnlyThePropertiesThatANewerOneTakes) {

@@ -26,7 +26,7 @@ VerimondFrameworkGateModel::VerimondFrameworkGateModel(const VerimondFrameworkSc
 
 void VerimondFrameworkGateModel::iniEvents() {
     VerimondFrameworkAbstractScreenModel::iniEvents();
-    events_ += rt::onFrame([this] { watchFrame(); });
+    events_ += rt::watchFrames([this] { watchFrame(); });
 }
 
 void VerimondFrameworkGateModel::pause(bool paused) {

@@ -2,6 +2,8 @@
 const MAX_SIDE = 8191;
 const MAX_PIXELS = 16_777_215;
 const FRAME_INTERVAL = 1000 / 60;
+/** A longer time-out would overflow and fire at once. */
+const LONGEST_DELAY = 2 ** 31 - 1;
 
 /** Keeps one pixel of the canvas to one pixel of the device, and wakes the program when it asks. */
 export function createScreenServices(canvas, emit) {
@@ -32,8 +34,9 @@ export function createScreenServices(canvas, emit) {
         fit();
     }
 
-    function wakeIn(delay) {
+    function wakeIn(wanted) {
         clearTimeout(timer);
+        const delay = Math.min(wanted, LONGEST_DELAY);
         if (document.hidden) {
             timer = setTimeout(() => emit('frame'), delay);
         } else if (delay > FRAME_INTERVAL) {

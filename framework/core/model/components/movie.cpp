@@ -20,8 +20,8 @@ VerimondFrameworkMovie::VerimondFrameworkMovie(const VerimondFrameworkMovieStruc
 
 void VerimondFrameworkMovie::iniEvents() {
     events_.clear();
-    // A frame handler keeps the program awake, so there is none without a frame to wait for.
-    if (element_.frames().length() > 0) events_ += rt::onFrame([this] { watchFrame(); });
+    // Without a frame that has actions there is nothing to watch for.
+    if (element_.frames().length() > 0) events_ += rt::watchFrames([this] { watchFrame(); });
 }
 
 void VerimondFrameworkMovie::destroy() {
