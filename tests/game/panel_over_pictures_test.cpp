@@ -19,7 +19,6 @@ namespace {
 
 using support::Player;
 
-constexpr int LEVELS = 9;
 /// Anti-aliasing may differ this much where the two pictures' rasters meet their neighbours.
 constexpr int CHANNEL_TOLERANCE = 8;
 
@@ -68,6 +67,21 @@ protected:
             const auto& screens = framework::VerimondFrameworkScreenControlModel::instance();
             return player.view() != old && screens.current_screen_model()->status() == Model::RUNNING;
         });
+    }
+
+    /// Where the panel takes clicks once it has come down.
+    rt::Rect openPanel() {
+        hover({100, 1});
+        advance(1000);
+        rt::Rect covered;
+        auto& panel = get("top_panel");
+        for (double y = 0; y < rt::stage().stageHeight(); y += 0.5) {
+            for (double x = 0; x < rt::stage().stageWidth(); x += 2) {
+                if (panel.pointerTarget(panel.globalToLocal({x, y})))
+                    covered = covered.united({x, y, 2, 0.5});
+            }
+        }
+        return covered;
     }
 
     /// The click zones of every variant of every difference in that picture, in stage coordinates.
@@ -123,6 +137,21 @@ protected:
     Player player{headless};
 };
 
+TEST_P(PanelOverPicturesTest, NoDifferenceLiesUnderTheOpenPanel) {
+    const rt::Rect strip = openPanel();
+    ASSERT_GT(strip.bottom(), 20) << "the panel did not come down";
+    for (int level = 1; level <= game::wholeNumberOf("amount_levels"); ++level) {
+        play(level);
+        for (int side = 0; side < 2; ++side) {
+            for (const rt::Rect& zone : zonesOf(picture(side))) {
+                EXPECT_TRUE(zone.intersected(strip).empty())
+                    << "level " << level << ": the zone at " << zone.x << ", " << zone.y
+                    << " reaches under the panel, which comes down to " << strip.bottom();
+            }
+        }
+    }
+}
+
 TEST_P(PanelOverPicturesTest, OnlyTheDifferencesTellThePicturesApart) {
     engine::raiseEvent(
         engine::EngineEvent::USER_IS_LOGINED,
@@ -130,7 +159,7 @@ TEST_P(PanelOverPicturesTest, OnlyTheDifferencesTellThePicturesApart) {
     // The panel's handle and the line between the pictures are plainly no part of either.
     waitFor("handle");
     get("handle").setVisible(false);
-    for (int level = 1; level <= LEVELS; ++level) {
+    for (int level = 1; level <= game::wholeNumberOf("amount_levels"); ++level) {
         play(level);
         // Away from the pictures, where the panel closes and the cursor marks hide.
         hover(get("btn_hint"));
