@@ -16,7 +16,7 @@ namespace portal {
 namespace {
 
 constexpr const char* LOOPBACK = "127.0.0.1";
-// Only connections that have sent something reach a worker.
+// Only connections whose request has come reach a worker.
 constexpr std::size_t THREADS = 8;
 
 constexpr const char* CONTENT_POLICY =
@@ -73,8 +73,9 @@ public:
 }  // namespace
 
 /// The library's server gives each connection a worker at once, and that worker waits for its request: a few
-/// connections that send nothing held them all. This one keeps a connection in a waiting room until it has
-/// something to read, takes one request from it, and hangs up on those that are open when it stops.
+/// connections that sent nothing held them all. This one keeps a connection in a waiting room until the head
+/// of its request has come, takes that one request from it, and hangs up on those that are open when it
+/// stops.
 class LoopbackServer::Listener : public httplib::Server {
 public:
     Listener() {

@@ -1,13 +1,15 @@
 #include "portal/http/waiting_room.h"
 
 #include <fcntl.h>
-#include <poll.h>
+#include <sys/epoll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <climits>
+#include <string_view>
 
 #include "runtime/data/error.h"
 
@@ -15,25 +17,29 @@ namespace portal {
 
 namespace {
 
+constexpr std::string_view END_OF_HEAD = "\r\n\r\n";
+constexpr int EVENTS_AT_ONCE = 64;
+
 void hangUp(int connection) {
     shutdown(connection, SHUT_RDWR);
     close(connection);
 }
 
-/// Until the first deadline; forever when nobody waits.
-int pollTimeout(const auto& guests) {
-    if (guests.empty()) return -1;
-    const auto first =
-        std::ranges::min(guests, {}, [](const auto& guest) { return guest.deadline; }).deadline;
-    const auto left = std::chrono::ceil<std::chrono::milliseconds>(first - std::chrono::steady_clock::now());
+int millisecondsUntil(std::chrono::steady_clock::time_point time) {
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(time - std::chrono::steady_clock::now());
     return static_cast<int>(std::clamp<std::chrono::milliseconds::rep>(left.count(), 0, INT_MAX));
 }
 
 }  // namespace
 
 WaitingRoom::WaitingRoom(std::chrono::milliseconds patience, Ready ready)
-    : patience_(patience), ready_(std::move(ready)) {
-    if (pipe2(bell_, O_CLOEXEC | O_NONBLOCK) != 0) throw rt::Error("the portal cannot make a pipe");
+    : patience_(patience), ready_(std::move(ready)), watcher_(epoll_create1(EPOLL_CLOEXEC)) {
+    if (watcher_ < 0 || pipe2(bell_, O_CLOEXEC | O_NONBLOCK) != 0) {
+        close(watcher_);
+        throw rt::Error("the portal cannot watch its connections");
+    }
+    epoll_event bell{EPOLLIN, {.fd = bell_[0]}};
+    epoll_ctl(watcher_, EPOLL_CTL_ADD, bell_[0], &bell);
     thread_ = std::thread([this] { watch(); });
 }
 
@@ -44,7 +50,9 @@ WaitingRoom::~WaitingRoom() {
     }
     wake();
     thread_.join();
-    for (const Guest& guest : arrivals_) hangUp(guest.connection);
+    for (const auto& [connection, deadline] : arrivals_) hangUp(connection);
+    for (const auto& [connection, deadline] : seated_) hangUp(connection);
+    close(watcher_);
     close(bell_[0]);
     close(bell_[1]);
 }
@@ -52,54 +60,80 @@ WaitingRoom::~WaitingRoom() {
 void WaitingRoom::admit(int connection) {
     {
         const std::lock_guard lock(mutex_);
-        arrivals_.push_back({connection, Clock::now() + patience_});
+        arrivals_.emplace_back(connection, Clock::now() + patience_);
     }
     wake();
 }
 
 void WaitingRoom::wake() const {
-    const char byte = 0;
+    const char ring = 0;
     // A full pipe rings already.
-    [[maybe_unused]] const auto written = write(bell_[1], &byte, 1);
+    [[maybe_unused]] const auto written = write(bell_[1], &ring, 1);
 }
 
-bool WaitingRoom::takeArrivals(std::vector<Guest>& guests) {
+bool WaitingRoom::seatArrivals() {
     std::array<char, 64> rings{};
     while (read(bell_[0], rings.data(), rings.size()) > 0) {
     }
-    const std::lock_guard lock(mutex_);
-    if (closing_) return false;
-    guests.insert(guests.end(), arrivals_.begin(), arrivals_.end());
-    arrivals_.clear();
+    std::vector<std::pair<int, Clock::time_point>> arrived;
+    {
+        const std::lock_guard lock(mutex_);
+        if (closing_) return false;
+        arrived.swap(arrivals_);
+    }
+    for (const auto& [connection, deadline] : arrived) {
+        // Each part of a head that comes wakes the room once, and one that came already does so at once.
+        epoll_event event{EPOLLIN | EPOLLRDHUP | EPOLLET, {.fd = connection}};
+        if (epoll_ctl(watcher_, EPOLL_CTL_ADD, connection, &event) == 0) {
+            seated_.emplace(connection, deadline);
+        } else {
+            ready_(connection);  // rather than keep someone out
+        }
+    }
     return true;
 }
 
+bool WaitingRoom::hasHead(int connection) {
+    // Peeking leaves the bytes for the worker to read.
+    std::array<char, LONGEST_HEAD> head{};
+    const ssize_t length = recv(connection, head.data(), head.size(), MSG_PEEK | MSG_DONTWAIT);
+    // The worker finds out about an end or an error.
+    if (length <= 0) return length == 0 || (errno != EAGAIN && errno != EWOULDBLOCK);
+    const std::string_view received(head.data(), length);
+    return received.size() == head.size() || received.find(END_OF_HEAD) != std::string_view::npos;
+}
+
+void WaitingRoom::sendOn(int connection) {
+    epoll_ctl(watcher_, EPOLL_CTL_DEL, connection, nullptr);
+    seated_.erase(connection);
+    ready_(connection);
+}
+
 void WaitingRoom::watch() {
-    std::vector<Guest> guests;
-    std::vector<pollfd> watched;
-    while (takeArrivals(guests)) {
-        std::erase_if(guests, [now = Clock::now()](const Guest& guest) {
-            if (guest.deadline > now) return false;
-            hangUp(guest.connection);
+    std::array<epoll_event, EVENTS_AT_ONCE> events{};
+    while (seatArrivals()) {
+        auto firstDeadline = Clock::time_point::max();
+        std::erase_if(seated_, [&, now = Clock::now()](const auto& guest) {
+            const auto& [connection, deadline] = guest;
+            if (deadline > now) {
+                firstDeadline = std::min(firstDeadline, deadline);
+                return false;
+            }
+            // Closing alone would leave it watched while a started browser holds a copy of it.
+            epoll_ctl(watcher_, EPOLL_CTL_DEL, connection, nullptr);
+            hangUp(connection);
             return true;
         });
-        watched.assign(1, {bell_[0], POLLIN, 0});
-        for (const Guest& guest : guests) watched.push_back({guest.connection, POLLIN, 0});
+        const int timeout = seated_.empty() ? -1 : millisecondsUntil(firstDeadline);
         // An interrupted wait only makes the loop turn once more.
-        if (poll(watched.data(), watched.size(), pollTimeout(guests)) <= 0) continue;
-
-        // A connection that the other side closed is ready too: its worker finds nothing and hangs up.
-        std::vector<Guest> stillWaiting;
-        for (std::size_t at = 0; at < guests.size(); ++at) {
-            if (watched[at + 1].revents == 0) {
-                stillWaiting.push_back(guests[at]);
-            } else {
-                ready_(guests[at].connection);
-            }
+        const int count = epoll_wait(watcher_, events.data(), events.size(), timeout);
+        for (int at = 0; at < count; ++at) {
+            const int connection = events[at].data.fd;
+            if (connection == bell_[0]) continue;
+            const bool ended = (events[at].events & (EPOLLRDHUP | EPOLLHUP | EPOLLERR)) != 0;
+            if (ended || hasHead(connection)) sendOn(connection);
         }
-        guests = std::move(stillWaiting);
     }
-    for (const Guest& guest : guests) hangUp(guest.connection);
 }
 
 }  // namespace portal

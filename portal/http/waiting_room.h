@@ -2,20 +2,24 @@
 
 #include <chrono>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <thread>
 #include <vector>
 
 namespace portal {
 
-/// Holds connections until they have something to read, so that one which sends nothing takes no worker.
-/// One thread watches them all; it sleeps while none of them moves.
+/// Holds HTTP connections until the head of their request has come, so that one which sends nothing, or only
+/// a part, takes no worker. One thread watches them all; it sleeps while none of them moves.
 class WaitingRoom {
 public:
+    /// A head longer than this goes on as it is: the worker refuses it.
+    static constexpr std::size_t LONGEST_HEAD = 8192;
+
     /// Runs on the room's thread, and owns the connection from then on.
     using Ready = std::function<void(int connection)>;
 
-    /// A connection that sends nothing for `patience` is closed. Throws `rt::Error`.
+    /// A connection whose head has not come within `patience` is closed. Throws `rt::Error`.
     WaitingRoom(std::chrono::milliseconds patience, Ready ready);
     /// Closes the connections that are still waiting.
     ~WaitingRoom();
@@ -29,22 +33,23 @@ public:
 private:
     using Clock = std::chrono::steady_clock;
 
-    struct Guest {
-        int connection;
-        Clock::time_point deadline;
-    };
-
     void watch();
     /// False once the room is closing.
-    bool takeArrivals(std::vector<Guest>& guests);
+    bool seatArrivals();
+    /// After something happened on the connection.
+    bool hasHead(int connection);
+    void sendOn(int connection);
     void wake() const;
 
     const std::chrono::milliseconds patience_;
     const Ready ready_;
+    int watcher_ = -1;
     int bell_[2] = {-1, -1};  // a pipe: a byte in it means that someone came, or that the room closes
+    /// Those on their way in, then those seated, each with its deadline.
+    std::vector<std::pair<int, Clock::time_point>> arrivals_;
+    std::map<int, Clock::time_point> seated_;
 
     std::mutex mutex_;
-    std::vector<Guest> arrivals_;
     bool closing_ = false;
 
     std::thread thread_;

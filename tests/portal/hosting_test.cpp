@@ -75,14 +75,19 @@ TEST_F(HostingTest, ItStopsWithoutWaitingForASilentConnection) {
     close(silent);
 }
 
-TEST_F(HostingTest, ConnectionsThatSendNothingDelayNoRequest) {
-    // Many more than it has workers; each of them used to hold one for its whole read time-out.
+TEST_F(HostingTest, ConnectionsThatSendLittleOrNothingDelayNoRequest) {
+    // Many more than it has workers; each of them used to hold one for its whole read time-out. Some send the
+    // start of a request, and no more.
     constexpr int SILENT = 64;
+    const std::string_view start = "GET / HT";
     const sockaddr_in address{AF_INET, htons(portOf(portal.address())), {htonl(INADDR_LOOPBACK)}, {}};
     std::vector<int> silent;
     for (int count = 0; count < SILENT; ++count) {
         silent.push_back(socket(AF_INET, SOCK_STREAM, 0));
         ASSERT_EQ(connect(silent.back(), reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        if (count % 4 == 1) {
+            ASSERT_EQ(write(silent.back(), start.data(), start.size()), start.size());
+        }
     }
 
     // Well below that time-out, and far above what an answer takes.
@@ -97,9 +102,9 @@ TEST_F(HostingTest, ConnectionsThatSendNothingDelayNoRequest) {
     ASSERT_EQ(write(silent[0], request.data(), request.size()), request.size());
     pollfd answer{silent[0], POLLIN, 0};
     ASSERT_EQ(poll(&answer, 1, 2000), 1);
-    std::string start(9, ' ');
-    EXPECT_EQ(read(silent[0], start.data(), start.size()), start.size());
-    EXPECT_EQ(start, "HTTP/1.1 ");
+    std::string status(9, ' ');
+    EXPECT_EQ(read(silent[0], status.data(), status.size()), status.size());
+    EXPECT_EQ(status, "HTTP/1.1 ");
 
     // The others are still open: nothing to read, not even the end.
     for (int at = 1; at < SILENT; ++at) {
