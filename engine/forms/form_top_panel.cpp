@@ -122,9 +122,9 @@ void FormTopPanel::handlerStageResize() {
 }
 
 void FormTopPanel::handlerPointerMove(rt::Point pointer) {
-    // The handle reaches below the closed zone, and would otherwise feel dead there.
-    const bool onHandle = !open_ && clipOf(*closedLook_, "handle")->hitTestPoint(pointer);
-    if (pointer.y < zoneHeight_ || onHandle) {
+    // The zone alone decides. The handle hangs lower than the closed zone, so a handle that opened the panel
+    // too would catch the pointer below the open zone as it slides up, and hold the panel half open.
+    if (pointer.y < zoneHeight_) {
         open();
     } else if (!rt::installed()) {
         close();

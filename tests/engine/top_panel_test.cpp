@@ -23,6 +23,15 @@ protected:
         return open();
     }
     static bool open() { return get("bg_2").boundsIn(stage()).bottom() > 1; }
+    /// Runs the pointer down the middle of the handle, from one height to another, and lets the panel settle.
+    bool openAfterCrossingTheHandle(double from, double to) {
+        for (double y = from; y >= to; --y) {
+            hover({320, y});
+            advance(50);
+        }
+        advance(1000);
+        return open();
+    }
 };
 
 TEST_F(TopPanelTest, InABrowserItFollowsThePointer) {
@@ -31,10 +40,23 @@ TEST_F(TopPanelTest, InABrowserItFollowsThePointer) {
     std::vector<bool> states;
     for (const double y : {21, 19, 39, 41, 11, 9, 100}) states.push_back(openAfterMoveTo(y));
     EXPECT_THAT(states, ElementsAre(false, true, true, false, false, true, false));
+}
 
-    hover({320, 14});
-    advance(1000);
-    EXPECT_TRUE(open()) << "the whole handle opens it";
+TEST_F(TopPanelTest, TheHandleBelowTheZoneNeitherOpensNorHoldsIt) {
+    playBrowser();
+    bootWithEveryPart();
+    EXPECT_TRUE(openAfterMoveTo(5));
+
+    // A resting hand still stirs the pointer a little. Below the open zone, the panel closes all the same.
+    for (int stir = 0; stir < 40; ++stir) {
+        hover({320.0 + stir % 2, 45});
+        advance(50);
+    }
+    EXPECT_FALSE(open());
+    EXPECT_EQ(get("bg_2").boundsIn(stage()).bottom(), 0);
+
+    EXPECT_FALSE(openAfterCrossingTheHandle(30, 10)) << "once closed, the zone ends at 10";
+    EXPECT_TRUE(openAfterCrossingTheHandle(9, 9));
 }
 
 TEST_F(TopPanelTest, WhenInstalledItClosesOnlyByItself) {
