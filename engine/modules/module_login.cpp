@@ -35,6 +35,8 @@ ModuleLogin::ModuleLogin() : PrototypeModule(MODULE_NAME, ModuleDescription::emb
                 [this](const rt::Value& reply) { handlerRemotingGetUserProfileByLogin(reply); });
     addFunction("handlerRemotingGetUserProfileByHash",
                 [this](const rt::Value& reply) { handlerRemotingGetUserProfileByHash(reply); });
+    addFunction("handlerErrorRemotingGetUserProfileByHash",
+                [this] { handlerErrorRemotingGetUserProfileByHash(); });
 }
 
 void ModuleLogin::iniEvents() {
@@ -69,6 +71,14 @@ void ModuleLogin::handlerRemotingGetUserProfileByLogin(const rt::Value& reply) {
 
 void ModuleLogin::handlerRemotingGetUserProfileByHash(const rt::Value& reply) {
     if (!signsIn(reply) && polling_) startCheckByUserHash();
+}
+
+void ModuleLogin::handlerErrorRemotingGetUserProfileByHash() {
+    // The player may have closed the waiting form while its request was on its way: the poll is over then,
+    // and its failure must not bring back a dialog.
+    if (!polling_) return;
+    stopCheckByUserHash();
+    execute(":form:alert:set:error_remoting_get_user_profile_by_hash");
 }
 
 void ModuleLogin::startCheckByUserHash() {

@@ -19,6 +19,7 @@ private:
     void handlerRemotingGetUserProfileBySession(const rt::Value& reply);
     void handlerRemotingGetUserProfileByLogin(const rt::Value& reply);
     void handlerRemotingGetUserProfileByHash(const rt::Value& reply);
+    void handlerErrorRemotingGetUserProfileByHash();
     void startCheckByUserHash();
     void stopCheckByUserHash();
 

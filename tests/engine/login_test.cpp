@@ -102,6 +102,31 @@ TEST_F(LoginTest, ClosingTheWaitingFormEndsThePollEvenWithAnAnswerOnItsWay) {
     EXPECT_FALSE(EngineGlobal::login);
 }
 
+TEST_F(LoginTest, APollThatFailsAfterItsFormClosedLeavesNoDialog) {
+    open();
+    delayReplies(1000);
+    lostMethod = "getUserProfileByHash";
+
+    // Back on the sign-in form, the failure of the poll that was on its way shows nothing.
+    choose("btn_join");
+    advance(5500);
+    click("btn_close");
+    advance(3000);
+    screenshot("login_after_a_lost_poll");
+    EXPECT_FALSE(find("btn_ok"));
+    EXPECT_TRUE(find("btn_login"));
+
+    // Nor does it once the player has closed the sign-in too.
+    choose("btn_facebook");
+    advance(5500);
+    click("btn_close");
+    choose("btn_close");
+    advance(3000);
+    EXPECT_FALSE(modal());
+    EXPECT_FALSE(find("btn_close"));
+    EXPECT_EQ(polls(), 2U);
+}
+
 TEST_F(LoginTest, EveryLostCallShowsAnAlertThatRetriesIt) {
     lostMethod = "getUserProfileBySession";
     open();
