@@ -9,12 +9,12 @@ import gzip
 import sys
 from pathlib import Path
 
-TARGET = 3_000_000
+TARGET = 1_800_000
 
 site = Path(sys.argv[1])
 sizes = {path: len(gzip.compress(path.read_bytes())) for path in site.rglob("*") if path.is_file()}
 for path in sorted(sizes, key=sizes.get, reverse=True)[:3]:
     print(f"  {path.relative_to(site)}: {sizes[path] / 1e6:.2f} MB")
 total = sum(sizes.values())
-print(f"Download up to the main menu: {total / 1e6:.2f} MB gzipped (target: at most {TARGET / 1e6:.0f} MB)")
+print(f"Download up to the main menu: {total / 1e6:.2f} MB gzipped (target: at most {TARGET / 1e6:.1f} MB)")
 sys.exit(not 0 < total <= TARGET)

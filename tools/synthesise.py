@@ -1,4 +1,4 @@
-"""Plays a sound recipe into mono 16-bit WAV files, one for each sound.
+"""Plays a sound recipe into mono 16-bit WAV files, one for each sound, for the encoder.
 
     synthesise.py RECIPE.toml FOLDER
 
@@ -15,14 +15,12 @@ from functools import cache
 from operator import add
 from pathlib import Path
 
-RATE = 22050
-# Twelve bits of the sixteen: the rest is noise that does not compress, and a browser would have to fetch it.
-STEP = 16
+RATE = 44100
 SEMITONES = {"C": 0, "D": 2, "E": 4, "F": 5, "G": 7, "A": 9, "B": 11}
 ACCIDENTALS = {"": 0, "#": 1, "b": -1}
 # In samples. They share no factor, so that the echoes never pile up on one pitch.
-ECHO_DELAYS = (797, 941, 1091, 1277)
-DIFFUSION_DELAYS = (223, 71)
+ECHO_DELAYS = (1597, 1879, 2179, 2551)
+DIFFUSION_DELAYS = (443, 139)
 REVERB_SECONDS = 1.6
 INAUDIBLE = 0.002
 
@@ -121,7 +119,7 @@ def write(path, track, peak):
     gain = peak * 32767 / max(map(abs, track))
     with wave.open(str(path), "wb") as file:
         file.setparams((1, 2, RATE, 0, "NONE", ""))
-        file.writeframes(struct.pack(f"<{len(track)}h", *(round(x * gain / STEP) * STEP for x in track)))
+        file.writeframes(struct.pack(f"<{len(track)}h", *(round(x * gain) for x in track)))
 
 
 def main(recipe_path, folder):

@@ -28,8 +28,10 @@ rt::Audio::Voice Speaker::play(std::shared_ptr<const rt::Samples> samples, doubl
                                int repeats, rt::SoundTransform transform) {
     // A loop may be heard later; anything else would be stale by then.
     if (!device_ && repeats == 0) return 0;
+    // The device must not wait for the decoder.
+    auto sound = mixer_.decoded(samples);
     const std::lock_guard lock(mutex_);
-    return mixer_.play(std::move(samples), startMilliseconds, repeats, transform);
+    return mixer_.play(std::move(sound), startMilliseconds, repeats, transform);
 }
 
 void Speaker::setTransform(Voice voice, rt::SoundTransform transform) {

@@ -2,13 +2,17 @@
 
 #include <algorithm>
 
+#include "runtime/platform/host.h"
+
 namespace host {
+
+RecordingAudio::RecordingAudio(const TaskQueue& clock) : clock_(clock), decoded_(rt::trace) {}
 
 rt::Audio::Voice RecordingAudio::play(std::shared_ptr<const rt::Samples> samples, double startMilliseconds,
                                       int repeats, rt::SoundTransform transform) {
     const double length = samples->milliseconds() * (repeats + 1.0) - startMilliseconds;
-    sounds_.push_back(
-        {samples->name, startMilliseconds, repeats, transform, clock_.now(), clock_.now() + length});
+    sounds_.push_back({samples->name, startMilliseconds, repeats, transform, clock_.now(),
+                       clock_.now() + length, decoded_.of(samples)});
     return static_cast<Voice>(sounds_.size() - 1);
 }
 

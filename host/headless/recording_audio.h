@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "host/headless/task_queue.h"
-#include "runtime/platform/audio.h"
+#include "host/native/sound_decoder.h"
 
 namespace host {
 
@@ -18,9 +18,11 @@ public:
         /// On the virtual clock; stopping a sound moves its end.
         double beginsAt = 0;
         double endsAt = 0;
+        /// What a speaker would have played.
+        std::shared_ptr<const DecodedSound> decoded;
     };
 
-    explicit RecordingAudio(const TaskQueue& clock) : clock_(clock) {}
+    explicit RecordingAudio(const TaskQueue& clock);
 
     Voice play(std::shared_ptr<const rt::Samples> samples, double startMilliseconds, int repeats,
                rt::SoundTransform transform) override;
@@ -35,6 +37,7 @@ public:
 
 private:
     const TaskQueue& clock_;
+    DecodedSounds decoded_;
     std::vector<Sound> sounds_;
 };
 

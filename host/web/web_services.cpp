@@ -19,9 +19,9 @@ rt::Value addressOf(const void* pointer) {
 
 rt::Audio::Voice WebAudio::play(std::shared_ptr<const rt::Samples> samples, double startMilliseconds,
                                 int repeats, rt::SoundTransform transform) {
-    const rt::Value sound = addressOf(samples->data.data());
-    if (uploaded_.emplace(samples->data.data(), samples).second) {
-        js::call("addSound", {sound, samples->rate}, samples->data);
+    const rt::Value sound = addressOf(samples->file.data());
+    if (uploaded_.emplace(samples->file.data(), samples).second) {
+        js::call("addSound", {sound, samples->rate, samples->count, samples->padding}, samples->file);
     }
     return js::call("play", {sound, startMilliseconds / 1000, repeats, transform.volume, transform.pan})
         .toInt();

@@ -3,7 +3,7 @@
 #include "runtime/data/bundle.h"
 #include "runtime/data/error.h"
 #include "runtime/display/bitmap.h"
-#include "runtime/media/sound.h"
+#include "runtime/media/mp3_file.h"
 #include "runtime/platform/host.h"
 #include "runtime/svg/symbol_reader.h"
 
@@ -69,10 +69,10 @@ std::shared_ptr<MovieClip> Library::create(std::string_view className) {
 
 std::shared_ptr<const Samples> Library::sound(std::string_view className) {
     const std::string name(className);
-    const auto file = content_->files.find(name + ".wav");
+    const auto file = content_->files.find(name + ".mp3");
     if (file == content_->files.end()) return nullptr;
     auto& sound = content_->sounds[name];
-    if (!sound) sound = readWav(name, file->second, content_->owner);
+    if (!sound) sound = readMp3(name, file->second, content_->owner);
     return sound;
 }
 

@@ -5,9 +5,6 @@
 
 namespace rt {
 
-/// Reads a mono 16-bit WAV file whose bytes `owner` keeps alive. Throws `Error` for anything else.
-std::shared_ptr<const Samples> readWav(std::string name, ByteView file, std::shared_ptr<const void> owner);
-
 /// One playing of a sound. It falls silent when it is destroyed before its end.
 class SoundChannel {
 public:

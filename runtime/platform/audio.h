@@ -7,16 +7,20 @@
 
 namespace rt {
 
-/// One channel of 16-bit little-endian samples.
+/// One channel of samples, as an MP3 file that each host decodes in its own way.
 struct Samples {
     std::string name;
     int rate = 0;
+    /// Once decoded, without the encoder's delay and padding.
+    std::size_t count = 0;
+    /// The encoder's padding that a decoder which ignores the file's info tag leaves after the samples.
+    std::size_t padding = 0;
     /// Not aligned; lives as long as this object does.
-    ByteView data;
-    /// Whatever holds `data`; null for embedded sounds.
+    ByteView file;
+    /// Whatever holds `file`; null for embedded sounds.
     std::shared_ptr<const void> owner;
 
-    double milliseconds() const { return 500.0 * static_cast<double>(data.size()) / rate; }
+    double milliseconds() const { return 1000.0 * static_cast<double>(count) / rate; }
 };
 
 struct SoundTransform {

@@ -66,13 +66,6 @@ std::string bundled(const std::string& name, const std::string& content) {
     return name + "\n" + std::to_string(content.size()) + "\n" + content;
 }
 
-/// One second of silence at 8000 samples a second.
-std::string silence() {
-    using namespace std::string_literals;
-    return "RIFF\0\0\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x40\x1F\0\0\x80\x3E\0\0\2\0\x10\0data\x80\x3E\0\0"s +
-           std::string(16'000, '\0');
-}
-
 }  // namespace
 
 std::string tag(const std::string& name, const std::string& content) {
@@ -102,8 +95,8 @@ FixtureApp::FixtureApp()
           {"height", "480"}},
       config(fixtureFile("config.xml")),
       localization(fixtureFile("localization.xml")),
-      library(bundled("art.svg", fixtureFile("art.svg")) + bundled("Beep.wav", silence()) +
-              bundled("Tune.wav", silence())) {
+      library(bundled("art.svg", fixtureFile("art.svg")) + bundled("Beep.mp3", fixtureFile("silence.mp3")) +
+              bundled("Tune.mp3", fixtureFile("silence.mp3"))) {
     registerResource<Config>("fixture.Config");
     registerResource<Words>("fixture.Words");
     registerResource<Library>("fixture.Library");

@@ -11,9 +11,8 @@ using namespace host;
 using testing::ElementsAre;
 
 /// A quarter, a half and three quarters of full scale.
-std::shared_ptr<const rt::Samples> ramp(int rate) {
-    static constexpr std::uint8_t DATA[] = {0, 0x20, 0, 0x40, 0, 0x60};
-    return std::make_shared<rt::Samples>(rt::Samples{"ramp", rate, DATA, nullptr});
+std::shared_ptr<const DecodedSound> ramp(int rate) {
+    return std::make_shared<DecodedSound>(DecodedSound{rate, {0.25, 0.5, 0.75}});
 }
 
 std::vector<float> mixed(Mixer& mixer, std::size_t frames) {

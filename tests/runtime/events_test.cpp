@@ -102,10 +102,10 @@ TEST(Easing, CurvesHaveTheirKnownValues) {
 }
 
 TEST_F(Events, ASoundCompletesAfterAllItsRepeats) {
-    const Bytes second(16000);
+    auto second = std::make_shared<Samples>();
+    second->rate = second->count = 8000;
     bool complete = false;
-    const SoundChannel channel(std::make_shared<Samples>(Samples{"beep", 8000, second, nullptr}), 250, 2, {},
-                               [&] { complete = true; });
+    const SoundChannel channel(second, 250, 2, {}, [&] { complete = true; });
     advance(1000);
     EXPECT_NEAR(channel.position(), 250, 1);
     advance(740);

@@ -1,15 +1,38 @@
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import test from 'node:test';
-import { DESKTOP, PHONE, withPlayer } from './browser.js';
+import { DESKTOP, PHONE, built, withPlayer } from './browser.js';
+
+/** How far the music that the page plays is from what the synthesiser wrote, in decibels. */
+function musicQuality(page) {
+    const wave = readFileSync(built('game/sounds/AssetSoundGame.wav'));
+    const data = wave.indexOf('data') + 8;
+    return page.evaluate(
+        ([bytes, data]) => {
+            const source = new Int16Array(Uint8Array.from(atob(bytes), (c) => c.charCodeAt(0)).buffer.slice(data));
+            const music = [...window.heardBuffers].find((buffer) => buffer.duration > 30);
+            const played = music.getChannelData(0);
+            let signal = 0;
+            let error = 0;
+            for (let i = 0; i < source.length; ++i) {
+                signal += (source[i] / 32768) ** 2;
+                error += (source[i] / 32768 - played[i]) ** 2;
+            }
+            return { length: played.length, expected: source.length, rate: music.sampleRate, snr: 10 * Math.log10(signal / error) };
+        },
+        [wave.toString('base64'), data],
+    );
+}
 
 test('sound begins with the first gesture; links, the clipboard, saving, printing and full screen work', () =>
     withPlayer({ ...DESKTOP, permissions: ['clipboard-read', 'clipboard-write'] }, async (player, address) => {
         const { page } = player;
         await page.addInitScript(() => {
             const { start } = AudioBufferSourceNode.prototype;
+            window.heardBuffers = new Set();
             AudioBufferSourceNode.prototype.start = function (...values) {
                 window.heard = this.context.state === 'running';
+                window.heardBuffers.add(this.buffer);
                 start.apply(this, values);
             };
             const { open } = window;
@@ -21,6 +44,11 @@ test('sound begins with the first gesture; links, the clipboard, saving, printin
         });
         await player.open();
         await page.waitForFunction(() => window.heard);
+        await page.waitForFunction(() => [...window.heardBuffers].some((buffer) => buffer.duration > 30));
+        // Cut to the sample and at its own rate, whatever the device's, or the loop would not join up.
+        const music = await musicQuality(page);
+        assert.deepEqual([music.length, music.rate], [music.expected, 44100]);
+        assert.ok(music.snr >= 30, `the music is ${music.snr} dB from its synthesis`);
 
         const tabs = () => page.context().pages();
         await player.follow('btn_more_games', () => tabs().length > 1);

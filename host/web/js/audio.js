@@ -1,6 +1,9 @@
 const seconds = () => performance.now() / 1000;
 
-/** Browsers allow no sound before a gesture. What was started earlier joins in where it would be by then. */
+/**
+ * Browsers allow no sound before a gesture, and decode in their own time. What was started earlier joins in where
+ * it would be by then.
+ */
 export function createAudioServices() {
     const sounds = new Map();
     const voices = new Map();
@@ -13,6 +16,7 @@ export function createAudioServices() {
 
     function begin(id, voice) {
         const { buffer, repeats } = voice;
+        if (!buffer) return;
         const position = seconds() - voice.origin;
         const remaining = buffer.duration * (repeats + 1) - position;
         if (remaining <= 0) return void voices.delete(id);
@@ -55,17 +59,29 @@ export function createAudioServices() {
     document.addEventListener('visibilitychange', () => context?.[document.hidden ? 'suspend' : 'resume']());
 
     return {
-        addSound(sound, sampleRate, bytes) {
-            const samples = new Int16Array(bytes.buffer, 0, bytes.length >> 1);
-            if (!window.AudioBuffer || !samples.length) return;
-            const buffer = new AudioBuffer({ length: samples.length, sampleRate });
-            const channel = buffer.getChannelData(0);
-            for (let i = 0; i < samples.length; ++i) channel[i] = samples[i] / 32768;
-            sounds.set(sound, buffer);
+        addSound(sound, sampleRate, length, padding, bytes) {
+            if (!window.OfflineAudioContext) return;
+            sounds.set(sound, null);
+            // At the file's own rate, whatever the device's: the loops are cut to the sample.
+            new OfflineAudioContext(1, 1, sampleRate).decodeAudioData(bytes.buffer).then(
+                (decoded) => {
+                    // Some decoders leave the encoder's delay and padding in.
+                    const lead = Math.max(0, decoded.length - length - padding);
+                    const buffer = new AudioBuffer({ length, sampleRate });
+                    buffer.copyToChannel(decoded.getChannelData(0).subarray(lead, lead + length), 0);
+                    sounds.set(sound, buffer);
+                    voices.forEach((voice, id) => {
+                        if (voice.sound !== sound) return;
+                        voice.buffer = buffer;
+                        if (context?.state === 'running') begin(id, voice);
+                    });
+                },
+                (error) => console.warn(`A sound cannot be decoded: ${error}`),
+            );
         },
         play(sound, start, repeats, volume, pan) {
             if (!sounds.has(sound)) return 0;
-            const voice = { buffer: sounds.get(sound), origin: seconds() - start, repeats, volume, pan };
+            const voice = { sound, buffer: sounds.get(sound), origin: seconds() - start, repeats, volume, pan };
             voices.set(++lastId, voice);
             if (context?.state === 'running') begin(lastId, voice);
             return lastId;
