@@ -1,0 +1,231 @@
+// The browser's side of `./dev bench`: the gates and gallery slides of the headless bench, played in Chromium,
+// and the idle main menu. Figures are printed beside their targets; a miss is reported, never failed.
+import { readdirSync, readFileSync } from 'node:fs';
+import { setTimeout as pause } from 'node:timers/promises';
+import { withPlayer } from './browser.js';
+
+const SIZES = {
+    '1280x800': { viewport: { width: 1280, height: 800 } },
+    '390x844@3': { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
+};
+const SLOWDOWNS = [1, 4];
+const CATEGORIES = ['toplevel', 'devtools.timeline', 'disabled-by-default-devtools.timeline'];
+/** The game's own frame rate: a pause is counted in its frames. */
+const GAME_FRAME = 1000 / 31;
+/** A gate shuts, the next screen is built behind it, and it opens again within this. */
+const GATE_TIME = 3000;
+/** A slide takes 1 s, and the arrows fade in over another half second. */
+const SLIDE_TIME = 1700;
+const IDLE_TIME = 10_000;
+/** Long enough for the buttons of a new screen to answer. */
+const SETTLE_TIME = 1500;
+
+/** Milliseconds of processor time that `pids` have had, from /proc. */
+function processorTime(pids) {
+    const tick = 1000 / 100;
+    return pids.reduce((sum, pid) => {
+        try {
+            const fields = readFileSync(`/proc/${pid}/stat`, 'utf8').split(') ')[1].split(' ');
+            return sum + (Number(fields[11]) + Number(fields[12])) * tick;
+        } catch {
+            return sum;
+        }
+    }, 0);
+}
+
+/** The browser's processes: those of this program's descendants that are Chromium's. */
+function browserProcesses() {
+    const parents = new Map();
+    for (const name of readdirSync('/proc').filter((entry) => /^\d+$/.test(entry))) {
+        try {
+            parents.set(Number(name), Number(readFileSync(`/proc/${name}/stat`, 'utf8').split(') ')[1].split(' ')[1]));
+        } catch {
+            // It has ended meanwhile.
+        }
+    }
+    const tree = [process.pid];
+    for (let grown = true; grown; ) {
+        grown = false;
+        for (const [pid, parent] of parents) {
+            if (tree.includes(parent) && !tree.includes(pid)) grown = tree.push(pid) > 0;
+        }
+    }
+    const isChromium = (pid) => {
+        try {
+            return /chrom/i.test(readFileSync(`/proc/${pid}/comm`, 'utf8'));
+        } catch {
+            return false;
+        }
+    };
+    return tree.filter(isChromium);
+}
+
+/** What a trace tells of the page's main thread. Times are in milliseconds. */
+class Timeline {
+    constructor(trace) {
+        const events = JSON.parse(trace.toString()).traceEvents;
+        const mains = events.filter((event) => event.name === 'thread_name' && event.args.name === 'CrRendererMain');
+        const busy = (thread) => events.filter((event) => event.pid === thread.pid && event.tid === thread.tid).length;
+        const main = mains.sort((a, b) => busy(b) - busy(a))[0];
+        const onMain = events.filter((event) => event.pid === main.pid && event.tid === main.tid);
+        this.tasks = onMain
+            .filter((event) => event.name === 'RunTask' && event.ph === 'X')
+            .map((event) => ({ start: event.ts / 1000, length: event.dur / 1000 }));
+        this.frames = onMain.filter((event) => event.name === 'FireAnimationFrame').map((event) => event.ts / 1000);
+        this.timers = onMain.filter((event) => event.name === 'TimerFire').map((event) => event.ts / 1000);
+        this.marks = new Map(
+            events
+                .filter((event) => event.name === 'TimeStamp')
+                .map((event) => [event.args.data.message, event.ts / 1000]),
+        );
+    }
+
+    /** The longest task that began in the span, and the widest gap between two of its animation frames. */
+    during(mark, length) {
+        const start = this.marks.get(mark);
+        const inside = (time) => time >= start && time <= start + length;
+        const longest = Math.max(0, ...this.tasks.filter((task) => inside(task.start)).map((task) => task.length));
+        const frames = this.frames.filter(inside);
+        const gap = Math.max(0, ...frames.slice(1).map((time, i) => time - frames[i]));
+        return { longest, gap };
+    }
+
+    /** Wakes a second in the span: animation frames and time-outs. */
+    wakesBetween(from, to) {
+        const count = [...this.frames, ...this.timers].filter((time) => time >= from && time <= to).length;
+        return (count * 1000) / (to - from);
+    }
+}
+
+/** A full-canvas drawImage of the screen, flushed, in milliseconds: the unit of the browser's figures. */
+function measureBlit(page) {
+    return page.evaluate(() => {
+        const screen = document.querySelector('canvas');
+        const copy = Object.assign(document.createElement('canvas'), { width: screen.width, height: screen.height });
+        const context = copy.getContext('2d');
+        const times = [];
+        for (let run = 0; run < 41; ++run) {
+            const start = performance.now();
+            context.drawImage(screen, 0, 0);
+            context.getImageData(0, 0, 1, 1);
+            times.push(performance.now() - start);
+        }
+        return times.sort((a, b) => a - b)[20];
+    });
+}
+
+async function mark(page, name) {
+    await page.evaluate((message) => console.timeStamp(message), name);
+}
+
+/** Presses `button` once its screen has settled, and marks the moment. */
+async function pressMarked(player, button, name) {
+    await pause(SETTLE_TIME);
+    const { aim } = await player.see(button);
+    await mark(player.page, name);
+    await player.tapAt(aim);
+}
+
+/** Plays the gates and slides, with a trace running; gives the spans to look at, by kind. */
+async function playTransitions(player) {
+    const spans = [];
+    const gate = async (name, button, result) => {
+        await pressMarked(player, button, name);
+        await player.see(result);
+        spans.push({ kind: 'gate', name, length: GATE_TIME });
+        await pause(GATE_TIME);
+    };
+    await gate('menu to modes', 'btn_play', 'btn_type_1');
+    await gate('modes to level', 'btn_play', 'tf_diff');
+    await gate('level to menu', 'btn_menu', 'btn_preview');
+    await gate('menu to gallery', 'btn_preview', 'btn_next');
+    for (let level = 2; level <= 9; ++level) {
+        const name = `slide to ${level}`;
+        await mark(player.page, name);
+        await player.tapAt((await player.see('btn_next')).aim);
+        spans.push({ kind: 'slide', name, length: SLIDE_TIME });
+        await pause(SLIDE_TIME + 300);
+    }
+    await gate('gallery to menu', 'btn_menu', 'btn_preview');
+    return spans;
+}
+
+async function traced(page, work) {
+    const browser = page.context().browser();
+    await browser.startTracing(page, { categories: CATEGORIES });
+    const result = await work();
+    return { result, timeline: new Timeline(await browser.stopTracing()) };
+}
+
+function print(what, value, unit, target) {
+    const figure = value.toFixed(2).padStart(8);
+    if (target === undefined) return console.log(`${what.padEnd(58)} ${figure} ${unit}`);
+    const missed = value > target;
+    if (missed) process.exitCode = 1;
+    console.log(`${what.padEnd(58)} ${figure} ${unit.padEnd(6)} target ${target}${missed ? '   MISSED' : ''}`);
+}
+
+async function idleFigures(player, cdp, label) {
+    const { page } = player;
+    const pids = browserProcesses();
+    const taskTime = async () =>
+        (await cdp.send('Performance.getMetrics')).metrics.find((metric) => metric.name === 'TaskDuration').value;
+    const before = { tasks: await taskTime(), all: processorTime(pids), wall: performance.now() };
+
+    const { timeline } = await traced(page, async () => {
+        await mark(page, 'idle');
+        await pause(IDLE_TIME);
+        await mark(page, 'idle end');
+    });
+    const wall = performance.now() - before.wall;
+    const wakes = timeline.wakesBetween(timeline.marks.get('idle'), timeline.marks.get('idle end'));
+    print(`${label}: wakes a second`, wakes, '/s', 1);
+    print(`${label}: main thread busy`, ((await taskTime()) - before.tasks) * 1000 * 100 / wall, '%', 1);
+    print(`${label}: all the browser's processes`, (processorTime(pids) - before.all) * 100 / wall, '% core');
+    return wakes;
+}
+
+async function measure(sizeName, slowdown) {
+    await withPlayer(SIZES[sizeName], async (player) => {
+        const { page } = player;
+        const cdp = await page.context().newCDPSession(page);
+        await cdp.send('Performance.enable');
+        await cdp.send('Emulation.setCPUThrottlingRate', { rate: slowdown });
+        await player.open();
+        await pause(SETTLE_TIME);
+        const blit = await measureBlit(page);
+        const label = `${sizeName}, ${slowdown}x`;
+        console.log(`\n${label}`);
+        print('B: one full-canvas drawImage', blit, 'ms');
+
+        const { result: spans, timeline } = await traced(page, () => playTransitions(player));
+        const taskTarget = slowdown > 1 ? 50 : 33;
+        for (const kind of ['gate', 'slide']) {
+            const figures = spans.filter((span) => span.kind === kind).map((span) => timeline.during(span.name, span.length));
+            const longest = Math.max(...figures.map((figure) => figure.longest));
+            const gap = Math.max(...figures.map((figure) => figure.gap));
+            print(`Longest task during a ${kind}`, longest, 'ms', taskTarget);
+            print(`  the same as a share of B`, longest / blit, 'B');
+            print(`Widest gap between animation frames of a ${kind}`, gap / GAME_FRAME, 'frames', slowdown > 1 ? 2 : undefined);
+        }
+        for (const span of spans) {
+            const { longest, gap } = timeline.during(span.name, span.length);
+            console.log(`  ${span.name.padEnd(20)} longest task ${longest.toFixed(0).padStart(4)} ms, widest gap ${gap.toFixed(0).padStart(4)} ms`);
+        }
+
+        if (slowdown > 1) return;
+        await pause(5000);
+        await idleFigures(player, cdp, 'Idle main menu, visible');
+        // Chromium under test keeps every tab visible, so the page is told what a hidden tab's page hears.
+        await page.evaluate(() => {
+            Object.defineProperty(document, 'hidden', { get: () => true });
+            Object.defineProperty(document, 'visibilityState', { get: () => 'hidden' });
+            document.dispatchEvent(new Event('visibilitychange'));
+        });
+        await idleFigures(player, cdp, 'Idle main menu, hidden tab');
+    });
+}
+
+for (const slowdown of SLOWDOWNS) {
+    for (const size of Object.keys(SIZES)) await measure(size, slowdown);
+}
