@@ -28,6 +28,9 @@ void web_drawText(int canvas, const char* text, std::size_t length, double size,
 double web_measureText(const char* text, std::size_t length, double size, bool bold);
 void web_drawCanvas(int canvas, int source, double alpha);
 void web_tint(int canvas, std::uint32_t rgb, double alpha);
+/// Has the browser draw what was recorded on the canvases in this turn, where it would wait until first
+/// shown.
+void web_settle();
 void web_readPixels(int canvas, std::uint8_t* pixels);
 void web_writePixels(int canvas, const std::uint8_t* pixels);
 }

@@ -117,6 +117,10 @@ void WebGraphics::decodeImage(rt::Bytes file, std::function<void(std::shared_ptr
                 });
 }
 
+void WebGraphics::settle() {
+    web_settle();
+}
+
 rt::Bytes WebGraphics::encodePng(const rt::Canvas& canvas) {
     return js::call("encodeImage", {WebCanvas::idOf(canvas), "image/png", 1}).bytes();
 }

@@ -79,10 +79,11 @@ void WebHost::frame() {
 void WebHost::finishTurn() {
     if (!std::exchange(inFrame_, false)) {
         js::call("wakeIn", {0});
-        return;
+    } else {
+        if (const auto wake = runtime_.nextWake()) js::call("wakeIn", {*wake - now()});
+        runtime_.paint(*screen_);
     }
-    if (const auto wake = runtime_.nextWake()) js::call("wakeIn", {*wake - now()});
-    runtime_.paint(*screen_);
+    WebGraphics::settle();
 }
 
 double WebHost::now() const {

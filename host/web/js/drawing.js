@@ -14,13 +14,37 @@ const clamp = (value) => Math.min(Math.max(value, 0), 1);
 export function createDrawing(screen, program, bridge) {
     const contexts = new Map([[0, screen.getContext('2d', { alpha: false })]]);
     const ruler = document.createElement('canvas').getContext('2d');
+    /**
+     * The canvas being painted. The browser only records what is drawn, and draws it when it is first drawn from:
+     * in the frame that shows it. So each is drawn as soon as its painting is over, where its cost is counted.
+     */
+    let painting;
+    const pixel = Object.assign(document.createElement('canvas'), { width: 1, height: 1 }).getContext('2d');
     let lastId = 0;
 
     const numbers = (address, count) => program.HEAPF64.subarray(address / 8, address / 8 + count);
 
+    function paint(id) {
+        if (id !== painting) settle();
+        painting = id;
+        return contexts.get(id);
+    }
+
+    /** Drawing one pixel of it is enough. */
+    function settle() {
+        const canvas = painting === 0 ? null : contexts.get(painting)?.canvas;
+        // One without pixels cannot be drawn from.
+        if (canvas?.width && canvas.height) {
+            pixel.drawImage(canvas, 0, 0, 1, 1, 0, 0, 1, 1);
+            // Else what the pixel records would keep every picture alive.
+            pixel.canvas.width = 1;
+        }
+        painting = undefined;
+    }
+
     /** Whatever `draw` changes of the context is undone afterwards. */
     function briefly(id, draw) {
-        const context = contexts.get(id);
+        const context = paint(id);
         context.save();
         draw(context);
         context.restore();
@@ -40,7 +64,10 @@ export function createDrawing(screen, program, bridge) {
         },
         save: (id) => contexts.get(id).save(),
         restore: (id) => contexts.get(id).restore(),
-        setTransform: (id, matrix) => contexts.get(id).setTransform(...numbers(matrix, 6)),
+        setTransform(id, matrix) {
+            const [n, at] = [program.HEAPF64, matrix / 8];
+            contexts.get(id).setTransform(n[at], n[at + 1], n[at + 2], n[at + 3], n[at + 4], n[at + 5]);
+        },
         trace(id, verbs, count, points) {
             const context = contexts.get(id);
             const { HEAPU8: bytes, HEAPF64: n } = program;
@@ -56,7 +83,7 @@ export function createDrawing(screen, program, bridge) {
         },
         clip: (id) => contexts.get(id).clip(),
         fill(id, rgb, alpha, evenOdd) {
-            const context = contexts.get(id);
+            const context = paint(id);
             context.fillStyle = css(rgb, alpha);
             context.fill(fillRule(evenOdd));
         },
@@ -111,12 +138,13 @@ export function createDrawing(screen, program, bridge) {
                 context.fillStyle = css(rgb, alpha);
                 context.fillRect(0, 0, context.canvas.width, context.canvas.height);
             }),
+        settle,
         readPixels(id, address) {
             const context = contexts.get(id);
             program.HEAPU8.set(context.getImageData(0, 0, context.canvas.width, context.canvas.height).data, address);
         },
         writePixels(id, address) {
-            const context = contexts.get(id);
+            const context = paint(id);
             const { width, height } = context.canvas;
             const pixels = new Uint8ClampedArray(program.HEAPU8.buffer, address, width * height * 4);
             context.putImageData(new ImageData(pixels, width), 0, 0);
@@ -130,7 +158,7 @@ export function createDrawing(screen, program, bridge) {
             const { naturalWidth: width, naturalHeight: height } = image;
             if (Math.max(width, height) > maxSide || width * height > maxPixels) throw new Error('too large');
             const id = imports.createCanvas(width, height);
-            contexts.get(id).drawImage(image, 0, 0);
+            paint(id).drawImage(image, 0, 0);
             return { id, width, height };
         },
         encodeImage(id, type, quality) {
