@@ -17,7 +17,7 @@ export function createAudioServices() {
     function begin(id, voice) {
         const { buffer, repeats } = voice;
         if (!buffer) return;
-        const position = seconds() - voice.origin;
+        const position = Math.max(0, seconds() - voice.origin);
         const remaining = buffer.duration * (repeats + 1) - position;
         if (remaining <= 0) return void voices.delete(id);
 
@@ -72,7 +72,8 @@ export function createAudioServices() {
                     sounds.set(sound, buffer);
                     voices.forEach((voice, id) => {
                         if (voice.sound !== sound) return;
-                        voice.buffer = buffer;
+                        // Late rather than without its first notes: a click is over in a tenth of a second.
+                        Object.assign(voice, { buffer, origin: voice.origin + seconds() - voice.asked });
                         if (context?.state === 'running') begin(id, voice);
                     });
                 },
@@ -81,7 +82,8 @@ export function createAudioServices() {
         },
         play(sound, start, repeats, volume, pan) {
             if (!sounds.has(sound)) return 0;
-            const voice = { sound, buffer: sounds.get(sound), origin: seconds() - start, repeats, volume, pan };
+            const now = seconds();
+            const voice = { sound, buffer: sounds.get(sound), origin: now - start, asked: now, repeats, volume, pan };
             voices.set(++lastId, voice);
             if (context?.state === 'running') begin(lastId, voice);
             return lastId;
