@@ -10,7 +10,7 @@ const SIZES = {
 };
 const SLOWDOWNS = [1, 4];
 const CATEGORIES = ['toplevel', 'devtools.timeline', 'disabled-by-default-devtools.timeline'];
-/** The game's own frame rate: a pause is counted in its frames. */
+/** A pause is counted in frames of the game's own rate. */
 const GAME_FRAME = 1000 / 31;
 /** A gate shuts, the next screen is built behind it, and it opens again within this. */
 const GATE_TIME = 3000;
@@ -157,12 +157,13 @@ async function traced(page, work) {
     return { result, timeline: new Timeline(await browser.stopTracing()) };
 }
 
-function print(what, value, unit, target) {
-    const figure = value.toFixed(2).padStart(8);
-    if (target === undefined) return console.log(`${what.padEnd(58)} ${figure} ${unit}`);
+/** `also` follows the figure, as the same time in B. */
+function print(what, value, unit, target, also = '') {
+    const figure = `${value.toFixed(2).padStart(8)} ${unit.padEnd(6)}${also}`;
+    if (target === undefined) return console.log(`${what.padEnd(50)} ${figure}`);
     const missed = value > target;
     if (missed) process.exitCode = 1;
-    console.log(`${what.padEnd(58)} ${figure} ${unit.padEnd(6)} target ${target}${missed ? '   MISSED' : ''}`);
+    console.log(`${what.padEnd(50)} ${figure.padEnd(32)} target ${target}${missed ? '   MISSED' : ''}`);
 }
 
 async function idleFigures(player, cdp, label) {
@@ -180,8 +181,8 @@ async function idleFigures(player, cdp, label) {
     const wall = performance.now() - before.wall;
     const wakes = timeline.wakesBetween(timeline.marks.get('idle'), timeline.marks.get('idle end'));
     print(`${label}: wakes a second`, wakes, '/s', 1);
-    print(`${label}: main thread busy`, ((await taskTime()) - before.tasks) * 1000 * 100 / wall, '%', 1);
-    print(`${label}: all the browser's processes`, (processorTime(pids) - before.all) * 100 / wall, '% core');
+    print(`${label}: main thread busy`, (((await taskTime()) - before.tasks) * 1000 * 100) / wall, '%', 1);
+    print(`${label}: all the browser's processes`, ((processorTime(pids) - before.all) * 100) / wall, '% core', 1);
     return wakes;
 }
 
@@ -199,18 +200,20 @@ async function measure(sizeName, slowdown) {
         print('B: one full-canvas drawImage', blit, 'ms');
 
         const { result: spans, timeline } = await traced(page, () => playTransitions(player));
-        const taskTarget = slowdown > 1 ? 50 : 33;
+        const inB = (milliseconds) => ` (${(milliseconds / blit).toFixed(0)} B)`;
         for (const kind of ['gate', 'slide']) {
-            const figures = spans.filter((span) => span.kind === kind).map((span) => timeline.during(span.name, span.length));
+            const figures = spans
+                .filter((span) => span.kind === kind)
+                .map((span) => timeline.during(span.name, span.length));
             const longest = Math.max(...figures.map((figure) => figure.longest));
             const gap = Math.max(...figures.map((figure) => figure.gap));
-            print(`Longest task during a ${kind}`, longest, 'ms', taskTarget);
-            print(`  the same as a share of B`, longest / blit, 'B');
-            print(`Widest gap between animation frames of a ${kind}`, gap / GAME_FRAME, 'frames', slowdown > 1 ? 2 : undefined);
+            print(`Longest task during a ${kind}`, longest, 'ms', slowdown > 1 ? 50 : 33, inB(longest));
+            print(`Widest gap between frames of a ${kind}`, gap / GAME_FRAME, 'frames', slowdown > 1 ? 2 : undefined);
         }
         for (const span of spans) {
             const { longest, gap } = timeline.during(span.name, span.length);
-            console.log(`  ${span.name.padEnd(20)} longest task ${longest.toFixed(0).padStart(4)} ms, widest gap ${gap.toFixed(0).padStart(4)} ms`);
+            const [task, widest] = [longest, gap].map((time) => time.toFixed(0).padStart(4));
+            console.log(`  ${span.name.padEnd(20)} longest task ${task} ms, widest gap ${widest} ms`);
         }
 
         if (slowdown > 1) return;
