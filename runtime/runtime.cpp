@@ -86,6 +86,8 @@ void Runtime::skipSleptFrames(double time) {
 }
 
 std::optional<double> Runtime::nextWake() const {
+    // What was retired goes on the next turn, however long the loop would sleep.
+    if (schedule::anyRetired()) return now();
     double wake = schedule::nextTimerDue().value_or(NEVER);
     if (stage().frameRate() > 0 && framesWanted())
         wake = std::min({wake, nextFrame_, tweens::running() ? nextTweenStep_ : NEVER});

@@ -90,6 +90,10 @@ void releaseRetired() {
     while (!state().retired.empty()) std::exchange(state().retired, {}).clear();
 }
 
+bool anyRetired() {
+    return !state().retired.empty();
+}
+
 void runDueTimers() {
     const double time = now();
     auto due = state().timers.snapshot();

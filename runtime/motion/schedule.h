@@ -36,6 +36,7 @@ std::size_t scheduledCount();
 /// The loop's side of the above.
 namespace schedule {
 void releaseRetired();
+bool anyRetired();
 void runDueTimers();
 void runFrameHandlers();
 void runFrameConstructed();

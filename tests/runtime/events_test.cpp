@@ -56,6 +56,9 @@ TEST_F(Events, AnIdleLoopSleepsUntilItsTimerAndWakesInStep) {
     advance(500);
     watched.clear();
     EXPECT_EQ(headless.runtime().nextWake(), schedule::nextTimerDue());
+    retire(std::make_shared<int>());
+    EXPECT_EQ(headless.runtime().nextWake(), now()) << "what was retired goes on the next turn";
+    advance(0);
 
     // A change asks for the one frame in which the watcher sees it.
     addBox(stage(), {0, 0, 10, 10}, 0);
