@@ -160,10 +160,10 @@ async function traced(page, work) {
 /** `also` follows the figure, as the same time in B. */
 function print(what, value, unit, target, also = '') {
     const figure = `${value.toFixed(2).padStart(8)} ${unit.padEnd(6)}${also}`;
-    if (target === undefined) return console.log(`${what.padEnd(50)} ${figure}`);
+    if (target === undefined) return console.log(`${what.padEnd(58)} ${figure}`);
     const missed = value > target;
     if (missed) process.exitCode = 1;
-    console.log(`${what.padEnd(50)} ${figure.padEnd(32)} target ${target}${missed ? '   MISSED' : ''}`);
+    console.log(`${what.padEnd(58)} ${figure.padEnd(24)} target ${target}${missed ? '   MISSED' : ''}`);
 }
 
 async function idleFigures(player, cdp, label) {
