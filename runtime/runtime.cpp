@@ -86,8 +86,9 @@ void Runtime::skipSleptFrames(double time) {
 }
 
 std::optional<double> Runtime::nextWake() const {
-    // What was retired goes on the next turn, however long the loop would sleep.
-    if (schedule::anyRetired()) return now();
+    // What was retired goes, and what waits for the end of a turn runs, on the next turn, however long the
+    // loop would sleep: a save asked for after this turn's end must not wait for the next input.
+    if (schedule::nextTurnWanted()) return now();
     double wake = schedule::nextTimerDue().value_or(NEVER);
     if (stage().frameRate() > 0 && framesWanted())
         wake = std::min({wake, nextFrame_, tweens::running() ? nextTweenStep_ : NEVER});

@@ -90,8 +90,8 @@ void releaseRetired() {
     while (!state().retired.empty()) std::exchange(state().retired, {}).clear();
 }
 
-bool anyRetired() {
-    return !state().retired.empty();
+bool nextTurnWanted() {
+    return !state().retired.empty() || !state().constructed.snapshot().empty();
 }
 
 void runDueTimers() {

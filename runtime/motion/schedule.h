@@ -36,7 +36,8 @@ std::size_t scheduledCount();
 /// The loop's side of the above.
 namespace schedule {
 void releaseRetired();
-bool anyRetired();
+/// Whether something waits for the loop's next turn: what was retired, or work for the end of a turn.
+bool nextTurnWanted();
 void runDueTimers();
 void runFrameHandlers();
 void runFrameConstructed();

@@ -59,6 +59,12 @@ TEST_F(Events, AnIdleLoopSleepsUntilItsTimerAndWakesInStep) {
     retire(std::make_shared<int>());
     EXPECT_EQ(headless.runtime().nextWake(), now()) << "what was retired goes on the next turn";
     advance(0);
+    bool ended = false;
+    const auto endOfTurn = onFrameConstructed([&] { ended = true; });
+    EXPECT_EQ(headless.runtime().nextWake(), now()) << "work for the end of a turn runs on the next";
+    advance(0);
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(headless.runtime().nextWake(), schedule::nextTimerDue());
 
     // A change asks for the one frame in which the watcher sees it.
     addBox(stage(), {0, 0, 10, 10}, 0);
