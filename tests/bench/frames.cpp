@@ -78,24 +78,37 @@ void paintVectors(rt::Canvas& canvas, const rt::DisplayObject& object, const rt:
     canvas.restore();
 }
 
+double worstOf(const Times& times) {
+    return times.empty() ? 0 : std::ranges::max(times);
+}
+
+/// The dearest frames of each kind of transition, over every one that the bench plays.
+struct Worst {
+    double gate = 0;
+    double slide = 0;
+    double levelStart = 0;
+
+    void addGates(const std::vector<Frame>& frames) { gate = std::max(gate, worstOf(timesOf(frames, &Frame::gateShowing))); }
+};
+
 struct Level {
     double vectorPaint = 0;
-    double firstFrame = 0;
     Times busyFrames;
     Times gateFrames;
 };
 
 /// Plays the Easy mode through and gives the level that is dearest to paint.
-Level heaviestLevel(Rig& rig, rt::Canvas& scratch) {
+Level heaviestLevel(Rig& rig, rt::Canvas& scratch, Worst& worst) {
     support::Player& player = rig.player;
-    player.follow("btn_play");
+    worst.addGates(framesDuring(rig, [&] { player.follow("btn_play"); }));
     auto arrival = framesDuring(rig, [&] { player.follow("btn_play"); });
     Level heaviest;
     while (support::findVisible(*player.view(), "tf_diff")) {
         Level level;
         level.vectorPaint =
             medianOf(3, [&] { paintVectors(scratch, *player.view(), rt::stage().deviceMatrix()); });
-        level.firstFrame = timesOf(arrival, &Frame::builtScreen).at(0);
+        worst.levelStart = std::max(worst.levelStart, timesOf(arrival, &Frame::builtScreen).at(0));
+        worst.addGates(arrival);
         level.gateFrames = timesOf(arrival, &Frame::gateShowing);
         // The miss sets the bar moving; the hit adds the fade and its two markers.
         player.click(player.emptySpot());
@@ -106,21 +119,25 @@ Level heaviestLevel(Rig& rig, rt::Canvas& scratch) {
         arrival = framesDuring(rig, [&] { player.winLevel(); });
         if (level.vectorPaint > heaviest.vectorPaint) heaviest = level;
     }
-    player.follow("btn_menu");
+    worst.addGates(arrival);
+    worst.addGates(framesDuring(rig, [&] { player.follow("btn_menu"); }));
     return heaviest;
 }
 
 /// Before any level is won, so that every picture is grey.
-Times gallerySlides(Rig& rig) {
-    rig.player.follow("btn_preview");
-    rig.headless.advance(2000);
+Times gallerySlides(Rig& rig, Worst& worst) {
+    worst.addGates(framesDuring(rig, [&] {
+        rig.player.follow("btn_preview");
+        rig.headless.advance(2000);
+    }));
     const auto frames = framesDuring(rig, [&] {
         for (int level = 2; level <= 9; ++level) {
             rig.player.press("btn_next");
             rig.headless.advance(1100);
         }
     });
-    rig.player.follow("btn_menu");
+    worst.addGates(framesDuring(rig, [&] { rig.player.follow("btn_menu"); }));
+    worst.slide = worstOf(timesOf(frames));
     return timesOf(frames);
 }
 
@@ -151,8 +168,9 @@ void measureFrames(Rig& rig, Report& report) {
 
     rig.headless.advance(5000);
     const auto idle = framesDuring(rig, [&] { rig.headless.advance(10'000); });
-    const Times slides = gallerySlides(rig);
-    const Level level = heaviestLevel(rig, *scratch);
+    Worst worst;
+    const Times slides = gallerySlides(rig, worst);
+    const Level level = heaviestLevel(rig, *scratch, worst);
     const Times scroll = boardScroll(rig);
 
     report.note("B: one full-frame blit of a cached raster", blit, "ms");
@@ -162,8 +180,10 @@ void measureFrames(Rig& rig, Report& report) {
     report.atMost("Gate frame, 95th percentile", percentile(level.gateFrames, 95) / blit, 20, "B");
     report.atMost("Gallery slide frame, 95th percentile", percentile(slides, 95) / blit, 20, "B");
     report.atMost("Scrolling board of 50 rows, 95th percentile", percentile(scroll, 95) / blit, 20, "B");
-    report.atMost("The frame that builds and first paints the level", level.firstFrame / level.vectorPaint,
-                  1.2, "V");
+    report.atMost("Gate frame, worst of every gate", worst.gate / level.vectorPaint, 0.1, "V");
+    report.atMost("Gallery slide frame, worst", worst.slide / level.vectorPaint, 0.1, "V");
+    report.atMost("The frame that builds and first paints a level, worst", worst.levelStart / level.vectorPaint,
+                  0.1, "V");
     report.atMost("Frames that the idle main menu paints in 10 s", static_cast<double>(idle.size()), 0,
                   "frames");
 }
