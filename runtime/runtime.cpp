@@ -96,7 +96,10 @@ std::optional<double> Runtime::nextWake() const {
 }
 
 std::vector<Rect> Runtime::paint(Canvas& screen) {
-    if (std::exchange(paintedRevision_, displayRevision()) == displayRevision()) return {};
+    if (std::exchange(paintedRevision_, displayRevision()) == displayRevision()) {
+        renderer_->paintAhead();
+        return {};
+    }
     return renderer_->paint(screen, input_.overlay());
 }
 

@@ -77,15 +77,12 @@ void drawFaded(Canvas& canvas, const Drawing& content, const Matrix& matrix, dou
     canvas.drawCanvas(*layer, opacity);
 }
 
+/// Only for a faded group: a plain one is painted element by element, so that it can stop halfway.
 void draw(Canvas& canvas, const Drawing::Group& group, const Matrix& matrix) {
     if (group.opacity <= 0) return;
     canvas.save();
     if (group.clip) canvas.clip(*group.clip);
-    if (group.opacity < 1) {
-        drawFaded(canvas, *group.content, matrix, group.opacity);
-    } else {
-        group.content->paint(canvas, matrix);
-    }
+    drawFaded(canvas, *group.content, matrix, group.opacity);
     canvas.restore();
 }
 
@@ -111,12 +108,40 @@ bool Drawing::contains(Point point) const {
 }
 
 void Drawing::paint(Canvas& canvas, const Matrix& matrix) const {
-    for (const auto& element : elements_) {
+    Progress progress;
+    paintPart(canvas, matrix, progress, [] { return false; });
+}
+
+bool Drawing::paintPart(Canvas& canvas, const Matrix& matrix, Progress& progress,
+                        const std::function<bool()>& enough) const {
+    return paintFrom(canvas, matrix, progress, 0, enough);
+}
+
+bool Drawing::paintFrom(Canvas& canvas, const Matrix& matrix, Progress& progress, std::size_t depth,
+                        const std::function<bool()>& enough) const {
+    if (progress.size() <= depth) progress.resize(depth + 1);
+    while (progress[depth] < elements_.size()) {
+        const Element& element = elements_[progress[depth]];
         const Matrix placed = matrix * element.matrix;
-        if (!placed.invertible()) continue;
-        canvas.setTransform(placed);
-        std::visit([&](const auto& content) { draw(canvas, content, placed); }, element.content);
+        if (placed.invertible()) {
+            canvas.setTransform(placed);
+            const auto* group = std::get_if<Group>(&element.content);
+            if (group && group->opacity >= 1) {
+                // The clip is set anew for each part, which leaves every pixel as one pass would.
+                canvas.save();
+                if (group->clip) canvas.clip(*group->clip);
+                const bool done = group->content->paintFrom(canvas, placed, progress, depth + 1, enough);
+                canvas.restore();
+                if (!done) return false;
+            } else {
+                std::visit([&](const auto& content) { draw(canvas, content, placed); }, element.content);
+            }
+        }
+        progress.resize(depth + 1);
+        ++progress[depth];
+        if (progress[depth] < elements_.size() && enough()) return false;
     }
+    return true;
 }
 
 }  // namespace rt

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -51,7 +52,17 @@ public:
     /// Changes the canvas's transform.
     void paint(Canvas& canvas, const Matrix& matrix) const;
 
+    /// How far a painting in parts has come: the next element at each depth of nested groups.
+    using Progress = std::vector<std::size_t>;
+    /// Paints on from `progress`, and stops once `enough` holds after an element: true when it is done.
+    /// The parts together leave the same pixels as `paint`.
+    bool paintPart(Canvas& canvas, const Matrix& matrix, Progress& progress,
+                   const std::function<bool()>& enough) const;
+
 private:
+    bool paintFrom(Canvas& canvas, const Matrix& matrix, Progress& progress, std::size_t depth,
+                   const std::function<bool()>& enough) const;
+
     std::uint64_t id_;
     std::vector<Element> elements_;
     std::vector<Rect> elementBounds_;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "runtime/display/drawing.h"
 #include "runtime/platform/host.h"
 #include "runtime/render/pixel_filters.h"
 
@@ -16,15 +15,35 @@ std::size_t costOf(const Rect& extent) {
     return static_cast<std::size_t>(extent.width * extent.height) * 4 + OVERHEAD;
 }
 
+RasterCounts counts;
+
 }  // namespace
 
-void Compositor::beginFrame(const DisplayList& items, std::size_t budgetBytes) {
+const RasterCounts& rasterCounts() {
+    return counts;
+}
+
+void Compositor::beginFrame(const DisplayList& shown, const Expected& expected, std::size_t budgetBytes) {
     ++frame_;
     budget_ = budgetBytes;
+    for (std::size_t rank = expected.size(); rank-- > 0;) want(expected[rank], expectedStamp(rank));
+    want(shown, shownStamp());
+}
+
+void Compositor::want(const DisplayList& items, std::uint64_t stamp) {
     for (const auto& item : items) {
         if (const auto found = rasters_.find(item.key); found != rasters_.end())
-            found->second.lastUse = frame_;
+            found->second.wanted = std::max(found->second.wanted, stamp);
+        // Its items must not make way for it.
+        if (item.effect) want(item.effect->items, stamp);
     }
+}
+
+bool Compositor::finished(const DisplayList& items) const {
+    return std::all_of(items.begin(), items.end(), [&](const DisplayItem& item) {
+        const auto found = rasters_.find(item.key);
+        return found != rasters_.end() && found->second.finished;
+    });
 }
 
 void Compositor::draw(Canvas& canvas, const DisplayList& items, const Rect& area) {
@@ -46,21 +65,67 @@ void Compositor::drawItems(Canvas& canvas, const DisplayList& items, const Rect&
 }
 
 const Canvas& Compositor::rasterOf(const DisplayItem& item) {
-    Raster& raster = rasters_[item.key];
-    raster.lastUse = frame_;
-    if (raster.pixels) return *raster.pixels;
-
-    raster.bytes = costOf(item.extent);
-    bytes_ += raster.bytes;
-    makeRoom();
-    raster.pixels = host().graphics().createCanvas(static_cast<int>(item.extent.width),
-                                                   static_cast<int>(item.extent.height));
-    if (item.drawing) {
-        item.drawing->paint(*raster.pixels, item.matrix);
-    } else {
-        renderEffect(*raster.pixels, *item.effect, {item.matrix.tx, item.matrix.ty});
+    const auto found = rasters_.find(item.key);
+    Raster& raster = found != rasters_.end() ? found->second : *startRaster(item, shownStamp());
+    raster.wanted = shownStamp();
+    if (!raster.finished) {
+        ++counts.onDemand;
+        counts.onDemandBytes += raster.bytes;
+        paintSome(raster, item, [] { return false; });
     }
     return *raster.pixels;
+}
+
+bool Compositor::paintAhead(const Expected& expected, const std::function<bool()>& enough) {
+    // Something is always painted, so that a slow frame cannot starve what is expected.
+    worked_ = false;
+    for (std::size_t rank = 0; rank < expected.size(); ++rank) {
+        for (const auto& item : expected[rank]) {
+            if (!paintAhead(item, expectedStamp(rank), enough)) return false;
+        }
+    }
+    return true;
+}
+
+bool Compositor::paintAhead(const DisplayItem& item, std::uint64_t stamp,
+                            const std::function<bool()>& enough) {
+    const auto found = rasters_.find(item.key);
+    if (found != rasters_.end() && found->second.finished) return true;
+    if (item.effect) {
+        // An effect is put together from the rasters of its items.
+        for (const auto& part : item.effect->items) {
+            if (!paintAhead(part, stamp, enough)) return false;
+        }
+        // Some found no room, and would push out the effect itself if they were made now.
+        if (!finished(item.effect->items)) return true;
+    }
+    if (worked_ && enough()) return false;
+    Raster* raster = found != rasters_.end() ? &found->second : startRaster(item, stamp);
+    if (!raster) return true;
+    worked_ = true;
+    paintSome(*raster, item, enough);
+    if (raster->finished) ++counts.ahead;
+    return raster->finished;
+}
+
+Compositor::Raster* Compositor::startRaster(const DisplayItem& item, std::uint64_t stamp) {
+    const std::size_t bytes = costOf(item.extent);
+    if (!makeRoom(bytes, stamp) && stamp != shownStamp()) return nullptr;
+    Raster& raster = rasters_[item.key];
+    raster = {host().graphics().createCanvas(static_cast<int>(item.extent.width),
+                                             static_cast<int>(item.extent.height)),
+              bytes, stamp};
+    bytes_ += bytes;
+    return &raster;
+}
+
+void Compositor::paintSome(Raster& raster, const DisplayItem& item, const std::function<bool()>& enough) {
+    if (item.drawing) {
+        raster.finished = item.drawing->paintPart(*raster.pixels, item.matrix, raster.progress, enough);
+    } else {
+        renderEffect(*raster.pixels, *item.effect, {item.matrix.tx, item.matrix.ty});
+        raster.finished = true;
+    }
 }
 
 void Compositor::renderEffect(Canvas& canvas, const Effect& effect, Point offset) {
@@ -74,15 +139,16 @@ void Compositor::renderEffect(Canvas& canvas, const Effect& effect, Point offset
     applyFilters(canvas, effect.filters, effect.filterScale);
 }
 
-void Compositor::makeRoom() {
-    while (bytes_ > budget_) {
-        const auto oldest = std::min_element(
-            rasters_.begin(), rasters_.end(),
-            [](const auto& a, const auto& b) { return a.second.lastUse < b.second.lastUse; });
-        if (oldest->second.lastUse == frame_) break;
+bool Compositor::makeRoom(std::size_t extra, std::uint64_t stamp) {
+    while (bytes_ + extra > budget_ && !rasters_.empty()) {
+        const auto oldest =
+            std::min_element(rasters_.begin(), rasters_.end(),
+                             [](const auto& a, const auto& b) { return a.second.wanted < b.second.wanted; });
+        if (oldest->second.wanted >= stamp) break;
         bytes_ -= oldest->second.bytes;
         rasters_.erase(oldest);
     }
+    return bytes_ + extra <= budget_;
 }
 
 }  // namespace rt

@@ -1,8 +1,10 @@
 #include "runtime/render/renderer.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "runtime/display/stage.h"
+#include "runtime/render/expectation.h"
 
 namespace rt {
 namespace {
@@ -10,27 +12,63 @@ namespace {
 /// Room for a screen, the gate over it and the screen that follows.
 constexpr std::size_t CACHED_SCREENS = 6;
 constexpr std::size_t SMALLEST_CACHE = 16 << 20;
+/// Of each frame's time, what painting ahead may take.
+constexpr double AHEAD_SHARE = 0.25;
 
 }  // namespace
 
 std::vector<Rect> Renderer::paint(Canvas& screen, const DisplayObject* overlay) {
-    const Rect whole{0, 0, 1.0 * screen.width(), 1.0 * screen.height()};
-    DisplayList items = flatten(stage(), stage().deviceMatrix(), stage().deviceArea().intersected(whole));
+    screenArea_ = {0, 0, 1.0 * screen.width(), 1.0 * screen.height()};
+    DisplayList items =
+        flatten(stage(), stage().deviceMatrix(), stage().deviceArea().intersected(screenArea_));
     if (overlay) {
-        for (auto& item : flatten(*overlay, overlay->matrix(), whole)) items.push_back(std::move(item));
+        for (auto& item : flatten(*overlay, overlay->matrix(), screenArea_)) items.push_back(std::move(item));
     }
-    auto damage = background_ == stage().color() ? damageBetween(shown_, items) : std::vector{whole};
+    auto damage = background_ == stage().color() ? damageBetween(shown_, items) : std::vector{screenArea_};
     background_ = stage().color();
     shown_ = std::move(items);
 
-    const auto screenBytes = static_cast<std::size_t>(whole.width * whole.height) * 4;
-    compositor_.beginFrame(shown_, std::max(SMALLEST_CACHE, CACHED_SCREENS * screenBytes));
+    const Compositor::Expected expected = expectedItems();
+    beginFrame(expected);
     for (const Rect& area : damage) {
         screen.setTransform({});
         screen.fill(Path::rectangle(area), Color{background_->rgb}, FillRule::NonZero);
         compositor_.draw(screen, shown_, area);
     }
+    paintAhead(expected);
     return damage;
+}
+
+void Renderer::paintAhead() {
+    const Compositor::Expected expected = expectedItems();
+    beginFrame(expected);
+    paintAhead(expected);
+}
+
+Compositor::Expected Renderer::expectedItems() const {
+    Compositor::Expected expected;
+    const Rect area = stage().deviceArea().intersected(screenArea_);
+    for (const auto& expectation : expectations()) {
+        const auto parent = expectation->parent.lock();
+        if (!parent) continue;
+        const Matrix matrix = stage().deviceMatrix() * parent->stageMatrix() * expectation->object->matrix();
+        expected.push_back(flatten(*expectation->object, matrix, area));
+    }
+    return expected;
+}
+
+void Renderer::beginFrame(const Compositor::Expected& expected) {
+    const auto screenBytes = static_cast<std::size_t>(screenArea_.width * screenArea_.height) * 4;
+    compositor_.beginFrame(shown_, expected, std::max(SMALLEST_CACHE, CACHED_SCREENS * screenBytes));
+}
+
+void Renderer::paintAhead(const Compositor::Expected& expected) {
+    workAhead_ = false;
+    if (expected.empty() || stage().frameRate() <= 0) return;
+    using Clock = std::chrono::steady_clock;
+    const auto end =
+        Clock::now() + std::chrono::duration<double, std::milli>(AHEAD_SHARE * 1000 / stage().frameRate());
+    workAhead_ = !compositor_.paintAhead(expected, [&] { return Clock::now() >= end; });
 }
 
 }  // namespace rt

@@ -4,18 +4,29 @@
 
 namespace rt {
 
-/// Keeps a screen in step with the stage by repainting only where two frames differ.
+/// Keeps a screen in step with the stage by repainting only where two frames differ, and spends what is left
+/// of each frame on the rasters of what is expected next.
 class Renderer {
 public:
     /// `overlay`, if any, lies above the stage, and its matrix leads to device pixels.
     std::vector<Rect> paint(Canvas& screen, const DisplayObject* overlay);
+    /// For a frame that changes nothing on the screen.
+    void paintAhead();
+    /// Whether expected rasters are left that would fit the cache.
+    bool hasWorkAhead() const { return workAhead_; }
     void forgetScreen() { background_.reset(); }
 
 private:
+    Compositor::Expected expectedItems() const;
+    void beginFrame(const Compositor::Expected& expected);
+    void paintAhead(const Compositor::Expected& expected);
+
     Compositor compositor_;
     DisplayList shown_;
     /// Nothing while the screen's content is unknown.
     std::optional<Color> background_;
+    Rect screenArea_;
+    bool workAhead_ = false;
 };
 
 }  // namespace rt

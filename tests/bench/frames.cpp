@@ -88,7 +88,9 @@ struct Worst {
     double slide = 0;
     double levelStart = 0;
 
-    void addGates(const std::vector<Frame>& frames) { gate = std::max(gate, worstOf(timesOf(frames, &Frame::gateShowing))); }
+    void addGates(const std::vector<Frame>& frames) {
+        gate = std::max(gate, worstOf(timesOf(frames, &Frame::gateShowing)));
+    }
 };
 
 struct Level {
@@ -182,8 +184,8 @@ void measureFrames(Rig& rig, Report& report) {
     report.atMost("Scrolling board of 50 rows, 95th percentile", percentile(scroll, 95) / blit, 20, "B");
     report.atMost("Gate frame, worst of every gate", worst.gate / level.vectorPaint, 0.1, "V");
     report.atMost("Gallery slide frame, worst", worst.slide / level.vectorPaint, 0.1, "V");
-    report.atMost("The frame that builds and first paints a level, worst", worst.levelStart / level.vectorPaint,
-                  0.1, "V");
+    report.atMost("The frame that builds and first paints a level, worst",
+                  worst.levelStart / level.vectorPaint, 0.1, "V");
     report.atMost("Frames that the idle main menu paints in 10 s", static_cast<double>(idle.size()), 0,
                   "frames");
 }

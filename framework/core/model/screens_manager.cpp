@@ -1,9 +1,11 @@
 #include "framework/core/model/screens_manager.h"
 
 #include "api/api.h"
+#include "framework/core/depositary/depositary.h"
 #include "framework/core/model/control_model.h"
 #include "framework/framework.h"
 #include "framework/messages.h"
+#include "runtime/render/expectation.h"
 
 namespace framework {
 namespace {
@@ -35,7 +37,8 @@ VerimondFrameworkScreensManager::VerimondFrameworkScreensManager() {
                                                    [] { ScreenLayer::instance().enabled(false); });
     events_ += VerimondFramework::addEventListener(Event::FRAMEWORK_GATE_CLOSE_2,
                                                    [this] { ScreenLayer::instance().ini(current_); });
-    events_ += VerimondFramework::addEventListener(Event::FRAMEWORK_GATE_OPEN_3, [] {
+    events_ += VerimondFramework::addEventListener(Event::FRAMEWORK_GATE_OPEN_3, [this] {
+        incoming_.end();
         GateLayer::instance().clear();
         ScreenLayer::instance().run();
     });
@@ -50,6 +53,9 @@ void VerimondFrameworkScreensManager::run(const std::optional<std::string>& scre
     if (!screen) return;
     reportInfo(Message::ScreenRunning, {screen->name()});
     current_ = screen;
+    incoming_ = rt::expect(VerimondFramework::depositary()->getGraphic(screen->view().depositary()),
+                           *VerimondFramework::container());
+    expectGate(*screen);
     GateLayer::instance().ini(screen);
     GateLayer::instance().run();
     if (!paused_) return;
@@ -60,6 +66,15 @@ void VerimondFrameworkScreensManager::run(const std::optional<std::string>& scre
     } else {
         ScreenLayer::instance().pause(true);
     }
+}
+
+void VerimondFrameworkScreensManager::expectGate(const VerimondFrameworkScreenStructure& screen) {
+    if (!screen.gate() || screen.gate()->depositary() == expectedGate_) return;
+    expectedGate_ = screen.gate()->depositary();
+    const auto gate = VerimondFramework::depositary()->getGraphic(expectedGate_);
+    // Shut, it covers the whole screen.
+    gate->gotoAndStop("close");
+    gate_ = rt::expect(gate, *VerimondFramework::gate_container(), true);
 }
 
 }  // namespace framework

@@ -20,9 +20,16 @@ public:
 private:
     VerimondFrameworkScreensManager();
 
+    /// The gates look alike, so the last one is kept painted for the next switch.
+    void expectGate(const VerimondFrameworkScreenStructure& screen);
+
     const VerimondFrameworkScreenStructure* current_ = nullptr;
     bool paused_ = false;
     rt::Subscriptions events_;
+    /// The incoming screen, painted ahead while the gate closes over the outgoing one.
+    rt::Subscription incoming_;
+    std::string expectedGate_;
+    rt::Subscription gate_;
 };
 
 }  // namespace framework

@@ -2,6 +2,7 @@
 
 #include "framework/framework.h"
 #include "game/model/level/difference_clips.h"
+#include "game/model/level/expected_level.h"
 #include "game/model/services.h"
 #include "runtime/display/stage.h"
 #include "runtime/platform/host.h"
@@ -37,6 +38,11 @@ void GameScreen::iniModel() {
     iniModelEvents();
     showNumber(*_spriteView, "tf_diff", toWin_);
     showNumber(*_spriteView, "tf_level", progress_.level());
+}
+
+void GameScreen::runModel() {
+    startClock();
+    if (!progress_.onLastLevel()) nextLevel_ = expectLevel(progress_.level() + 1);
 }
 
 void GameScreen::buildLevel() {

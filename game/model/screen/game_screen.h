@@ -14,7 +14,7 @@ public:
     GameScreen(const framework::VerimondFrameworkScreenStructure& screen, std::shared_ptr<rt::Sprite> view);
 
     void iniModel() override;
-    void runModel() override { startClock(); }
+    void runModel() override;
     void iniEvents() override;
     void clearEvents() override;
     /// Leaves the buttons enabled.
@@ -45,6 +45,7 @@ private:
     std::optional<TwinCursor> cursor_;
     std::optional<TimeBar> timeBar_;
     rt::Subscription clock_;
+    rt::Subscription nextLevel_;
 
     int toWin_ = 0;
     /// Goes on falling below 0.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/core/model/screen_model.h"
+#include "game/model/level/expected_level.h"
 #include "game/model/services.h"
 
 // The screens whose behaviour is nearly all in the configuration.
@@ -23,6 +24,12 @@ public:
         const auto help = _spriteView->getChildByName("tf_unlock_help");
         if (help && numberOf("unlock_type_3") == 1) help->setVisible(false);
     }
+
+    /// Every mode begins at the first level.
+    void runModel() override { firstLevel_ = expectLevel(1); }
+
+private:
+    rt::Subscription firstLevel_;
 };
 
 class ResultScreen final : public framework::VerimondFrameworkScreenModel {
@@ -33,6 +40,12 @@ public:
     void iniModel() override {
         showNumber(*_spriteView, "tf_score", numberOf(numbered("total_score_", wholeNumberOf("type_game"))));
     }
+
+    /// For a replay.
+    void runModel() override { firstLevel_ = expectLevel(1); }
+
+private:
+    rt::Subscription firstLevel_;
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "game/model/level/difference_clips.h"
 #include "game/model/services.h"
+#include "runtime/render/expectation.h"
 
 namespace game {
 namespace {
@@ -25,6 +26,10 @@ std::shared_ptr<rt::MovieClip> createPicture(int level) {
     return picture;
 }
 
+bool locked(int level) {
+    return numberOf(numbered("unlock_levels_", level)) == 0;
+}
+
 }  // namespace
 
 PreviewScreen::PreviewScreen(const framework::VerimondFrameworkScreenStructure& screen,
@@ -41,6 +46,7 @@ void PreviewScreen::iniModel() {
     levels_ = wholeNumberOf("amount_levels");
     enableArrows(false);
     slide(1);
+    expectAround(0);
 }
 
 void PreviewScreen::turn(int step) {
@@ -55,6 +61,7 @@ void PreviewScreen::slide(int step) {
     const auto arrived = [this] {
         enableArrows(true);
         fadeArrows(1);
+        expectAround(shownLevel_);
     };
     const auto gone = [this, step, arrived] {
         container_->setX(step * SLIDE_DISTANCE);
@@ -65,13 +72,11 @@ void PreviewScreen::slide(int step) {
 }
 
 void PreviewScreen::hangPicture() {
-    const auto picture = createPicture(shownLevel_);
-    const auto holder = std::make_shared<rt::Sprite>();
-    holder->addChild(picture);
-    holder->setScale(PICTURE_SCALE);
-    const bool wide = holder->height() < holder->width();
-    centre(*holder, (wide ? WIDE_PICTURE : TALL_PICTURE) * PICTURE_SCALE);
-
+    const auto next = std::exchange(next_, {});
+    nearby_.clear();
+    const auto holder =
+        next.level == shownLevel_ ? next.holder : holderOf(createPicture(shownLevel_), shownLevel_);
+    const bool wide = isWide(*holder);
     const auto frame = createGraphic("screens::AssetPictureFrame");
     frame->gotoAndStop(wide ? "wide" : "tall");
     frame->setPosition(holder->x(), holder->y());
@@ -79,13 +84,42 @@ void PreviewScreen::hangPicture() {
     container_->addChild(frame);
     container_->addChild(holder);
 
-    if (numberOf(numbered("unlock_levels_", shownLevel_)) != 0) return;
-    using Matrix = rt::ColorMatrixFilter;
-    picture->setFilters({Matrix::brightness(-71), Matrix::contrast(0), Matrix::saturation(-100)});
+    if (!locked(shownLevel_)) return;
     const auto lock = createGraphic("AssetLocker");
     lock->setName("lock");
     centre(*lock, {lock->width(), lock->height()});
     container_->addChild(lock);
+}
+
+std::shared_ptr<rt::Sprite> PreviewScreen::holderOf(const std::shared_ptr<rt::MovieClip>& picture,
+                                                    int level) const {
+    auto holder = std::make_shared<rt::Sprite>();
+    holder->addChild(picture);
+    holder->setScale(PICTURE_SCALE);
+    centre(*holder, (isWide(*holder) ? WIDE_PICTURE : TALL_PICTURE) * PICTURE_SCALE);
+    if (locked(level)) {
+        using Matrix = rt::ColorMatrixFilter;
+        picture->setFilters({Matrix::brightness(-71), Matrix::contrast(0), Matrix::saturation(-100)});
+    }
+    return holder;
+}
+
+bool PreviewScreen::isWide(const rt::Sprite& holder) {
+    return holder.height() < holder.width();
+}
+
+void PreviewScreen::expectAround(int level) {
+    nearby_.clear();
+    if (level < levels_) {
+        // Dealt now rather than when it is hung, so that what is painted ahead is what will be shown.
+        next_ = {level + 1, holderOf(createPicture(level + 1), level + 1)};
+        nearby_ += rt::expect(next_.holder, *container_);
+    }
+    if (level > 1) {
+        // Dealing it too would change what is drawn at random for the pictures ahead; its art is most of it.
+        nearby_ +=
+            rt::expect(holderOf(createGraphic(numbered("AssetPicture", level - 1)), level - 1), *container_);
+    }
 }
 
 void PreviewScreen::centre(rt::DisplayObject& object, rt::Point size) const {

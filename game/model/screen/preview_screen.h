@@ -19,6 +19,11 @@ private:
     void turn(int step);
     void slide(int step);
     void hangPicture();
+    /// In its place, grey when it is locked, without its frame and lock.
+    std::shared_ptr<rt::Sprite> holderOf(const std::shared_ptr<rt::MovieClip>& picture, int level) const;
+    static bool isWide(const rt::Sprite& holder);
+    /// Has the pictures on either side of `level` painted ahead.
+    void expectAround(int level);
     void centre(rt::DisplayObject& object, rt::Point size) const;
     void enableArrows(bool on);
     void fadeArrows(double alpha);
@@ -28,6 +33,13 @@ private:
     rt::Point area_;
     int shownLevel_ = 1;
     int levels_ = 0;
+    /// The picture that comes next, dealt ahead.
+    struct Dealt {
+        int level = 0;
+        std::shared_ptr<rt::Sprite> holder;
+    };
+    Dealt next_;
+    rt::Subscriptions nearby_;
 };
 
 }  // namespace game
