@@ -49,7 +49,7 @@ void Runtime::fullScreenChanged(bool on) {
 }
 
 bool Runtime::framesWanted() const {
-    return MovieClip::anyMoving() || tweens::running() ||
+    return MovieClip::anyMoving() || tweens::running() || renderer_->hasWorkAhead() ||
            schedule::framesWanted(displayRevision() != watchedRevision_);
 }
 
