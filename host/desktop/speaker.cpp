@@ -1,8 +1,19 @@
 #include "host/desktop/speaker.h"
 
+#include <alsa/asoundlib.h>
+
 namespace host {
+namespace {
+
+void ignore(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+            const char* /*format*/, ...) {}
+
+}  // namespace
 
 Speaker::Speaker() {
+    // Without a sound card the sound library prints its every step of looking for one; having no sound is
+    // no news, and the game stays silent.
+    snd_lib_error_set_handler(ignore);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) open();
 }
 

@@ -24,6 +24,9 @@ Surface surfaceOver(void* pixels, const rt::Canvas& size, SDL_PixelFormatEnum fo
         SDL_FreeSurface};
 }
 
+// Cairo's image surfaces hold native-endian words with the unused alpha byte on top.
+constexpr SDL_PixelFormatEnum SCREEN_FORMAT = SDL_PIXELFORMAT_RGB888;
+
 SDL_Rect toSdl(const rt::Rect& rect) {
     const rt::Rect whole = rect.roundedOut();
     return {static_cast<int>(whole.x), static_cast<int>(whole.y), static_cast<int>(whole.width),
@@ -50,15 +53,19 @@ Window::Window() {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (SDL_Init(SDL_INIT_VIDEO) == 0) {
-        // X11 takes changed rectangles straight from shared memory; OpenGL would redraw the whole window.
+        // An X11 window measures in pixels alone, so the picture can go straight from shared memory; OpenGL
+        // would cost more for the same. Elsewhere a window may measure in points, and only a renderer scales.
         if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") {
             SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+            SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
         }
         window_ = SDL_CreateWindow("Fernquill", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, FIRST_WIDTH,
                                    FIRST_HEIGHT, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     }
-    if (!window_) {
+    if (window_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    if (!renderer_) {
         const std::string reason = SDL_GetError();
+        if (window_) SDL_DestroyWindow(window_);
         SDL_Quit();
         throw rt::Error("cannot open a window: " + reason);
     }
@@ -68,6 +75,8 @@ Window::Window() {
 
 Window::~Window() {
     SDL_FreeCursor(cursor_);
+    SDL_DestroyTexture(texture_);
+    SDL_DestroyRenderer(renderer_);
     SDL_DestroyWindow(window_);
     SDL_Quit();
 }
@@ -97,21 +106,41 @@ bool Window::fullScreen() const {
     return SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN;
 }
 
+bool Window::fitTexture(const rt::Canvas& screen) {
+    int width = 0;
+    int height = 0;
+    if (texture_ && SDL_QueryTexture(texture_, nullptr, nullptr, &width, &height) == 0 &&
+        width == screen.width() && height == screen.height())
+        return false;
+    SDL_DestroyTexture(texture_);
+    texture_ = SDL_CreateTexture(renderer_, SCREEN_FORMAT, SDL_TEXTUREACCESS_STREAMING, screen.width(),
+                                 screen.height());
+    if (!texture_) throw rt::Error(std::string("cannot show the game: ") + SDL_GetError());
+    return true;
+}
+
 void Window::present(const rt::Canvas& screen, const std::vector<rt::Rect>& changed) {
-    SDL_Surface* target = changed.empty() ? nullptr : SDL_GetWindowSurface(window_);
-    if (!target) return;
+    if (changed.empty()) return;
     cairo_surface_t* drawn = CairoCanvas::of(screen).surface();
     cairo_surface_flush(drawn);
-    const Surface source = surfaceOver(cairo_image_surface_get_data(drawn), screen, SDL_PIXELFORMAT_RGB888);
+    const unsigned char* pixels = cairo_image_surface_get_data(drawn);
+    const int stride = cairo_image_surface_get_stride(drawn);
+    const auto upload = [&](const SDL_Rect& part) {
+        SDL_UpdateTexture(texture_, &part, pixels + (part.y * stride) + (part.x * 4), stride);
+    };
 
-    std::vector<SDL_Rect> copied;
-    for (const rt::Rect& rect : changed) {
-        const SDL_Rect from = toSdl(rect);
-        SDL_Rect to = from;
-        if (SDL_BlitSurface(source.get(), &from, target, &to) == 0 && !SDL_RectEmpty(&to))
-            copied.push_back(to);
+    const SDL_Rect whole{0, 0, screen.width(), screen.height()};
+    if (fitTexture(screen)) {
+        upload(whole);
+    } else {
+        for (const rt::Rect& rect : changed) {
+            const SDL_Rect asked = toSdl(rect);
+            if (SDL_Rect part; SDL_IntersectRect(&asked, &whole, &part)) upload(part);
+        }
     }
-    SDL_UpdateWindowSurfaceRects(window_, copied.data(), static_cast<int>(copied.size()));
+    // The texture is in pixels and the window may be in points: stretched over the window, it shows 1:1.
+    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    SDL_RenderPresent(renderer_);
 }
 
 void Window::setIcon(const rt::Canvas& icon) {

@@ -24,7 +24,8 @@ public:
     rt::Point toDevice(int x, int y) const;
     bool fullScreen() const;
 
-    /// Copies only those rectangles.
+    /// Uploads only those rectangles of `screen`, which is sized in device pixels, and shows it over the
+    /// whole window.
     void present(const rt::Canvas& screen, const std::vector<rt::Rect>& changed);
     void setIcon(const rt::Canvas& icon);
     void setCursor(rt::Cursor cursor);
@@ -34,7 +35,12 @@ public:
 private:
     double pixelRatio() const;
 
+    /// True when the texture had to be made anew for the screen's size, and so holds nothing yet.
+    bool fitTexture(const rt::Canvas& screen);
+
     SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* texture_ = nullptr;
     SDL_Cursor* cursor_ = nullptr;
 };
 

@@ -34,10 +34,15 @@ start_display() {
 
 # start_game PROGRAM: sets `game` to its process and `window` to its window.
 start_game() {
-    (cd "$scratch" && XDG_DATA_HOME=$scratch/data SDL_AUDIODRIVER=dummy exec "$1") >"$scratch/log" 2>&1 &
+    launch_game "$1"
+    eventually "the window" find_window
+}
+
+# launch_game COMMAND...: sets `game` to its process.
+launch_game() {
+    (cd "$scratch" && XDG_DATA_HOME=$scratch/data SDL_AUDIODRIVER=dummy exec "$@") >"$scratch/log" 2>&1 &
     game=$!
     started+=("$game")
-    eventually "the window" find_window
 }
 
 find_window() {
