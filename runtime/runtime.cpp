@@ -54,6 +54,7 @@ bool Runtime::framesWanted() const {
 }
 
 void Runtime::advance() {
+    renderer_->beginTurn();
     schedule::releaseRetired();
     const double time = now();
     if (!framesWereWanted_) skipSleptFrames(time);

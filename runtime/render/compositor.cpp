@@ -32,10 +32,11 @@ void Compositor::beginFrame(const DisplayList& shown, const Expected& expected, 
 
 void Compositor::want(const DisplayList& items, std::uint64_t stamp) {
     for (const auto& item : items) {
-        if (const auto found = rasters_.find(item.key); found != rasters_.end())
-            found->second.wanted = std::max(found->second.wanted, stamp);
-        // Its items must not make way for it.
-        if (item.effect) want(item.effect->items, stamp);
+        const auto found = rasters_.find(item.key);
+        if (found != rasters_.end()) found->second.wanted = std::max(found->second.wanted, stamp);
+        // Its items must not make way for it while it is made; once it is, they are only kept while they fit.
+        if (item.effect && (found == rasters_.end() || !found->second.finished))
+            want(item.effect->items, stamp);
     }
 }
 

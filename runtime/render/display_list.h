@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "runtime/display/display_object.h"
 
 namespace rt {
@@ -37,8 +39,11 @@ struct Effect {
     double brightness = 0;
 };
 
-/// What shows of `root` within `area`. `matrix` maps the root's own coordinates to pixels.
-DisplayList flatten(const DisplayObject& root, const Matrix& matrix, const Rect& area);
+/// What shows of `root` within `area`. `matrix` maps the root's own coordinates to pixels. Filters are
+/// measured in units of `filterScale` pixels, by default those of `matrix`; art laid out where it would stand
+/// on the stage takes the stage's, so that it looks, and is keyed, as it will there.
+DisplayList flatten(const DisplayObject& root, const Matrix& matrix, const Rect& area,
+                    std::optional<double> filterScale = {});
 
 /// A few rectangles that hold every pixel in which the two frames differ.
 std::vector<Rect> damageBetween(const DisplayList& before, const DisplayList& after);

@@ -173,9 +173,10 @@ private:
 
 }  // namespace
 
-DisplayList flatten(const DisplayObject& root, const Matrix& matrix, const Rect& area) {
+DisplayList flatten(const DisplayObject& root, const Matrix& matrix, const Rect& area,
+                    std::optional<double> filterScale) {
     DisplayList list;
-    Flattener(area, matrix.scale()).addObject(list, root, {snapped(matrix), 1, area});
+    Flattener(area, filterScale.value_or(matrix.scale())).addObject(list, root, {snapped(matrix), 1, area});
     return list;
 }
 

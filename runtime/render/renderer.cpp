@@ -12,7 +12,7 @@ namespace {
 /// Room for a screen, the gate over it and the screen that follows.
 constexpr std::size_t CACHED_SCREENS = 6;
 constexpr std::size_t SMALLEST_CACHE = 16 << 20;
-/// Of each frame's time, what painting ahead may take.
+/// Of each frame's time, what the turn may take when it paints ahead.
 constexpr double AHEAD_SHARE = 0.25;
 
 }  // namespace
@@ -52,7 +52,7 @@ Compositor::Expected Renderer::expectedItems() const {
         const auto parent = expectation->parent.lock();
         if (!parent) continue;
         const Matrix matrix = stage().deviceMatrix() * parent->stageMatrix() * expectation->object->matrix();
-        expected.push_back(flatten(*expectation->object, matrix, area));
+        expected.push_back(flatten(*expectation->object, matrix, area, stage().deviceMatrix().scale()));
     }
     return expected;
 }
@@ -67,7 +67,8 @@ void Renderer::paintAhead(const Compositor::Expected& expected) {
     if (expected.empty() || stage().frameRate() <= 0) return;
     using Clock = std::chrono::steady_clock;
     const auto end =
-        Clock::now() + std::chrono::duration<double, std::milli>(AHEAD_SHARE * 1000 / stage().frameRate());
+        turnBegan_ + std::chrono::duration_cast<Clock::duration>(
+                         std::chrono::duration<double, std::milli>(AHEAD_SHARE * 1000 / stage().frameRate()));
     workAhead_ = !compositor_.paintAhead(expected, [&] { return Clock::now() >= end; });
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 #include "runtime/render/compositor.h"
 
 namespace rt {
@@ -8,6 +10,9 @@ namespace rt {
 /// of each frame on the rasters of what is expected next.
 class Renderer {
 public:
+    /// Painting ahead spends what is left of the turn's share, so that a turn busy with other work stays
+    /// short.
+    void beginTurn() { turnBegan_ = std::chrono::steady_clock::now(); }
     /// `overlay`, if any, lies above the stage, and its matrix leads to device pixels.
     std::vector<Rect> paint(Canvas& screen, const DisplayObject* overlay);
     /// For a frame that changes nothing on the screen.
@@ -27,6 +32,7 @@ private:
     std::optional<Color> background_;
     Rect screenArea_;
     bool workAhead_ = false;
+    std::chrono::steady_clock::time_point turnBegan_;
 };
 
 }  // namespace rt

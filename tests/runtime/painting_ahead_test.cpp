@@ -82,6 +82,23 @@ TEST_F(PaintingAhead, AnEffectMadeAheadLooksAsOneMadeOnDemand) {
     EXPECT_TRUE(actual->readPixels() == expected->readPixels());
 }
 
+TEST_F(PaintingAhead, AFilteredObjectInAScaledParentIsShownAsPaintedAhead) {
+    headless.paintEveryTurn = true;
+    const auto parent = std::make_shared<Sprite>();
+    parent->setScale(0.5);
+    stage().addChild(parent);
+    const auto scene = symbol(SCENE);
+    scene->setFilters(
+        {GlowFilter{.color = {0x00FF00}, .blurX = 6, .blurY = 6}, ColorMatrixFilter::contrast(20)});
+    const Subscription expected = expect(scene, *parent);
+    advance(1000);
+
+    const std::size_t before = rasterCounts().onDemand;
+    parent->addChild(scene);
+    advanceFrames();
+    EXPECT_EQ(rasterCounts().onDemand, before) << "its blur is measured as on the stage";
+}
+
 TEST_F(PaintingAhead, WhatIsExpectedIsPaintedUntilItsHandleEnds) {
     headless.paintEveryTurn = true;
     Subscription expected = expect(symbol(SCENE), stage());
