@@ -1,3 +1,4 @@
+#include "runtime/render/compositor.h"
 #include "tests/game/game_test.h"
 
 namespace {
@@ -118,6 +119,24 @@ TEST_F(JourneyTest, TheGalleryLocksWhatWasNotWonAndStopsAtItsEnds) {
     player.follow("btn_menu");
     advance(2000);
     EXPECT_FALSE(find("d1"));
+}
+
+TEST_F(JourneyTest, TheGalleryTurnsToPicturesThatWerePaintedAhead) {
+    headless.paintEveryTurn = true;
+    player.start();
+    game::setVariable("unlock_levels_2", 1);
+    player.follow("btn_preview");
+    advance(3000);
+    // Grey, in colour, grey again, and back: each side is dealt and painted while the picture before it
+    // shows.
+    const rt::Rect screen = rt::stage().deviceArea();
+    for (const auto* arrow : {"btn_next", "btn_next", "btn_prev", "btn_prev", "btn_next"}) {
+        const std::size_t before = rt::rasterCounts().onDemandBytes;
+        turnGallery(arrow);
+        // Only an arrow's new look, a few hundredths of the screen, may be painted as it shows.
+        EXPECT_LT(rt::rasterCounts().onDemandBytes - before, screen.width * screen.height * 4 / 20) << arrow;
+        advance(2000);
+    }
 }
 
 TEST_F(JourneyTest, TheMainMenuPlaysMusicOpensLinksAndPaintsNothingWhileIdle) {

@@ -45,8 +45,9 @@ PreviewScreen::PreviewScreen(const framework::VerimondFrameworkScreenStructure& 
 void PreviewScreen::iniModel() {
     levels_ = wholeNumberOf("amount_levels");
     enableArrows(false);
+    beside_[1] = hangingOf(1);
+    nearby_ += rt::expect(beside_[1], *container_);
     slide(1);
-    expectAround(0);
 }
 
 void PreviewScreen::turn(int step) {
@@ -58,37 +59,35 @@ void PreviewScreen::turn(int step) {
 }
 
 void PreviewScreen::slide(int step) {
-    const auto arrived = [this] {
-        enableArrows(true);
-        fadeArrows(1);
-        expectAround(shownLevel_);
-    };
-    const auto gone = [this, step, arrived] {
+    const auto gone = [this, step] {
+        auto left = std::exchange(shown_, beside_.contains(step) ? beside_[step] : hangingOf(shownLevel_));
         container_->setX(step * SLIDE_DISTANCE);
-        hangPicture();
+        container_->removeChildren();
+        container_->addChild(shown_);
+        const auto arrived = [this, step, left = std::move(left)] {
+            enableArrows(true);
+            fadeArrows(1);
+            expectAround(left, step);
+        };
         tween(*container_, {.x = 0, .time = SLIDE_SECONDS, .onComplete = arrived});
     };
     tween(*container_, {.x = -step * SLIDE_DISTANCE, .time = SLIDE_SECONDS, .onComplete = gone});
 }
 
-void PreviewScreen::hangPicture() {
-    const auto next = std::exchange(next_, {});
-    nearby_.clear();
-    const auto holder =
-        next.level == shownLevel_ ? next.holder : holderOf(createPicture(shownLevel_), shownLevel_);
-    const bool wide = isWide(*holder);
+std::shared_ptr<rt::Sprite> PreviewScreen::hangingOf(int level) const {
+    auto hanging = std::make_shared<rt::Sprite>();
+    const auto holder = holderOf(createPicture(level), level);
     const auto frame = createGraphic("screens::AssetPictureFrame");
-    frame->gotoAndStop(wide ? "wide" : "tall");
+    frame->gotoAndStop(isWide(*holder) ? "wide" : "tall");
     frame->setPosition(holder->x(), holder->y());
-    container_->removeChildren();
-    container_->addChild(frame);
-    container_->addChild(holder);
-
-    if (!locked(shownLevel_)) return;
+    hanging->addChild(frame);
+    hanging->addChild(holder);
+    if (!locked(level)) return hanging;
     const auto lock = createGraphic("AssetLocker");
     lock->setName("lock");
     centre(*lock, {lock->width(), lock->height()});
-    container_->addChild(lock);
+    hanging->addChild(lock);
+    return hanging;
 }
 
 std::shared_ptr<rt::Sprite> PreviewScreen::holderOf(const std::shared_ptr<rt::MovieClip>& picture,
@@ -108,17 +107,15 @@ bool PreviewScreen::isWide(const rt::Sprite& holder) {
     return holder.height() < holder.width();
 }
 
-void PreviewScreen::expectAround(int level) {
+void PreviewScreen::expectAround(const std::shared_ptr<rt::Sprite>& gone, int step) {
+    beside_.clear();
     nearby_.clear();
-    if (level < levels_) {
-        // Dealt now rather than when it is hung, so that what is painted ahead is what will be shown.
-        next_ = {level + 1, holderOf(createPicture(level + 1), level + 1)};
-        nearby_ += rt::expect(next_.holder, *container_);
-    }
-    if (level > 1) {
-        // Dealing it too would change what is drawn at random for the pictures ahead; its art is most of it.
-        nearby_ +=
-            rt::expect(holderOf(createGraphic(numbered("AssetPicture", level - 1)), level - 1), *container_);
+    if (gone) beside_[-step] = gone;
+    for (const int side : {-1, 1}) {
+        const int level = shownLevel_ + side;
+        if (level < 1 || level > levels_) continue;
+        if (!beside_.contains(side)) beside_[side] = hangingOf(level);
+        nearby_ += rt::expect(beside_[side], *container_);
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "framework/core/model/screen_model.h"
 
 namespace game {
@@ -18,12 +20,14 @@ private:
     /// `step` is 1 or -1.
     void turn(int step);
     void slide(int step);
-    void hangPicture();
+    /// The picture of `level`, dealt, framed and locked as it will hang.
+    std::shared_ptr<rt::Sprite> hangingOf(int level) const;
     /// In its place, grey when it is locked, without its frame and lock.
     std::shared_ptr<rt::Sprite> holderOf(const std::shared_ptr<rt::MovieClip>& picture, int level) const;
     static bool isWide(const rt::Sprite& holder);
-    /// Has the pictures on either side of `level` painted ahead.
-    void expectAround(int level);
+    /// Has the pictures on either side of the one shown dealt and painted ahead. The one that has just gone
+    /// stays as it was, so that turning back shows it again.
+    void expectAround(const std::shared_ptr<rt::Sprite>& gone, int step);
     void centre(rt::DisplayObject& object, rt::Point size) const;
     void enableArrows(bool on);
     void fadeArrows(double alpha);
@@ -33,12 +37,9 @@ private:
     rt::Point area_;
     int shownLevel_ = 1;
     int levels_ = 0;
-    /// The picture that comes next, dealt ahead.
-    struct Dealt {
-        int level = 0;
-        std::shared_ptr<rt::Sprite> holder;
-    };
-    Dealt next_;
+    std::shared_ptr<rt::Sprite> shown_;
+    /// The pictures hung ahead on either side of the one shown, by the step that leads to them.
+    std::map<int, std::shared_ptr<rt::Sprite>> beside_;
     rt::Subscriptions nearby_;
 };
 
