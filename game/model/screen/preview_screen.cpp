@@ -59,19 +59,26 @@ void PreviewScreen::turn(int step) {
 }
 
 void PreviewScreen::slide(int step) {
+    // The pictures move, not the container, so that those beside it are painted ahead where they will rest.
     const auto gone = [this, step] {
         auto left = std::exchange(shown_, beside_.contains(step) ? beside_[step] : hangingOf(shownLevel_));
-        container_->setX(step * SLIDE_DISTANCE);
+        if (left) left->setX(0);
         container_->removeChildren();
         container_->addChild(shown_);
+        shown_->setX(step * SLIDE_DISTANCE);
         const auto arrived = [this, step, left = std::move(left)] {
             enableArrows(true);
             fadeArrows(1);
             expectAround(left, step);
         };
-        tween(*container_, {.x = 0, .time = SLIDE_SECONDS, .onComplete = arrived});
+        tween(*shown_, {.x = 0, .time = SLIDE_SECONDS, .onComplete = arrived});
     };
-    tween(*container_, {.x = -step * SLIDE_DISTANCE, .time = SLIDE_SECONDS, .onComplete = gone});
+    if (shown_) {
+        tween(*shown_, {.x = -step * SLIDE_DISTANCE, .time = SLIDE_SECONDS, .onComplete = gone});
+    } else {
+        // The first comes in as if after one that has gone.
+        tween(*container_, {.delay = SLIDE_SECONDS, .onComplete = gone});
+    }
 }
 
 std::shared_ptr<rt::Sprite> PreviewScreen::hangingOf(int level) const {
