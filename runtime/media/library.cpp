@@ -67,6 +67,11 @@ std::shared_ptr<MovieClip> Library::create(std::string_view className) {
     return picture == content_->files.end() ? nullptr : createPicture(picture->first, picture->second);
 }
 
+void Library::readAhead(std::string_view className) {
+    const std::string name(className);
+    if (content_->symbols.has(name)) content_->symbols.read(name);
+}
+
 std::shared_ptr<const Samples> Library::sound(std::string_view className) {
     const std::string name(className);
     const auto file = content_->files.find(name + ".mp3");

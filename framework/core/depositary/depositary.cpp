@@ -17,12 +17,18 @@ const Kind* resourceNamed(const std::vector<std::shared_ptr<Kind>>& resources, s
     return resources.empty() ? nullptr : resources.front().get();
 }
 
+/// By `find`, a member of the library that "resource::Class" names, given the class name.
+template <class Find>
 std::optional<AssetClass> lookUp(
-    const std::vector<std::shared_ptr<VerimondFrameworkGraphicsResource>>& libraries, std::string_view text) {
+    const std::vector<std::shared_ptr<VerimondFrameworkGraphicsResource>>& libraries, std::string_view text,
+    Find find) {
     const std::vector<std::string> parts = rt::split(Translator::getEmptyText(text), "::");
     const auto* library = resourceNamed(libraries, parts.front());
-    return library ? library->getClassByName(parts[parts.size() > 1 ? 1 : 0]) : std::nullopt;
+    return library ? (library->*find)(parts[parts.size() > 1 ? 1 : 0]) : std::nullopt;
 }
+
+constexpr auto REPORTED = &VerimondFrameworkGraphicsResource::getClassByName;
+constexpr auto QUIET = &VerimondFrameworkGraphicsResource::findClass;
 
 }  // namespace
 
@@ -35,17 +41,21 @@ VerimondFrameworkDepositary::VerimondFrameworkDepositary(const rt::XmlElement& g
 }
 
 std::optional<AssetClass> VerimondFrameworkDepositary::getGraphicClass(std::string_view text) const {
-    return lookUp(graphics_, text);
+    return lookUp(graphics_, text, REPORTED);
 }
 
 std::optional<AssetClass> VerimondFrameworkDepositary::getSoundClass(std::string_view text) const {
-    return lookUp(sounds_, text);
+    return lookUp(sounds_, text, REPORTED);
 }
 
 std::shared_ptr<rt::MovieClip> VerimondFrameworkDepositary::getGraphic(std::string_view text) const {
     const auto found = getGraphicClass(text);
     const auto clip = found ? found->createGraphic() : nullptr;
     return clip ? clip : std::make_shared<rt::MovieClip>();
+}
+
+void VerimondFrameworkDepositary::readAhead(std::string_view text) const {
+    if (const auto found = lookUp(graphics_, text, QUIET)) found->readAhead();
 }
 
 std::shared_ptr<const rt::Samples> VerimondFrameworkDepositary::getSound(std::string_view text) {

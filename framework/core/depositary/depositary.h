@@ -24,6 +24,9 @@ public:
     std::optional<AssetClass> getSoundClass(std::string_view text) const;
     /// A new instance; an empty clip when there is no such symbol.
     std::shared_ptr<rt::MovieClip> getGraphic(std::string_view text) const;
+    /// Reads a symbol's art before it is first wanted, where reading it would hold up that moment. Quiet:
+    /// what is missing or malformed is reported when it is wanted.
+    void readAhead(std::string_view text) const;
     /// Null when there is no such sound.
     std::shared_ptr<const rt::Samples> getSound(std::string_view text);
     rt::XmlElement getConfiguration(std::string_view name) const;

@@ -40,6 +40,14 @@ std::shared_ptr<const rt::Samples> AssetClass::createSound() const {
     return readAsset(*this, [this] { return library->sound(name); });
 }
 
+void AssetClass::readAhead() const {
+    try {
+        library->readAhead(name);
+    } catch (const rt::Error&) {
+        // Its first instance reports it.
+    }
+}
+
 void VerimondFrameworkGraphicsResource::loadContent() {
     if (debugMode() && !rt::installed()) {
         return loadFile([this](rt::Bytes file) { adopt(std::make_shared<rt::Library>(std::move(file))); },
@@ -56,16 +64,20 @@ void VerimondFrameworkGraphicsResource::loadContent() {
 
 std::optional<AssetClass> VerimondFrameworkGraphicsResource::getClassByName(
     const std::string& className) const {
-    if (library_) {
-        if (const AssetClass own{library_, className, stPath}; exists(own)) return own;
-        for (const LoadedLibrary& loaded : classSpace) {
-            if (const AssetClass other{loaded.library, className, loaded.path};
-                loaded.library != library_ && exists(other))
-                return other;
-        }
-    }
+    if (auto found = findClass(className)) return found;
     reportWarning(Message::AssetMissing,
                   {className, stPath, library_ ? "No such class" : "The library has not loaded"});
+    return std::nullopt;
+}
+
+std::optional<AssetClass> VerimondFrameworkGraphicsResource::findClass(const std::string& className) const {
+    if (!library_) return std::nullopt;
+    if (const AssetClass own{library_, className, stPath}; exists(own)) return own;
+    for (const LoadedLibrary& loaded : classSpace) {
+        if (const AssetClass other{loaded.library, className, loaded.path};
+            loaded.library != library_ && exists(other))
+            return other;
+    }
     return std::nullopt;
 }
 

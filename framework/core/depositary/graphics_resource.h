@@ -17,6 +17,8 @@ struct AssetClass {
     /// Each gives null for an asset of the other kind. A malformed drawing is reported, and gives null too.
     std::shared_ptr<rt::MovieClip> createGraphic() const;
     std::shared_ptr<const rt::Samples> createSound() const;
+    /// Reads a symbol's art now. A malformed one is left to be reported when it is first created.
+    void readAhead() const;
 };
 
 class IVerimondFrameworkGraphicsAndSoundsResource : public virtual IVerimondFrameworkResource {
@@ -33,6 +35,8 @@ public:
     void loadContent() override;
     /// A missing class is reported.
     std::optional<AssetClass> getClassByName(const std::string& className) const override;
+    /// The same, quietly.
+    std::optional<AssetClass> findClass(const std::string& className) const;
 
 private:
     void adopt(std::shared_ptr<rt::Library> library);

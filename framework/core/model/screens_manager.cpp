@@ -1,5 +1,7 @@
 #include "framework/core/model/screens_manager.h"
 
+#include <algorithm>
+
 #include "api/api.h"
 #include "framework/core/depositary/depositary.h"
 #include "framework/core/model/control_model.h"
@@ -13,6 +15,9 @@ namespace {
 using ScreenLayer = VerimondFrameworkScreenControlModel;
 using GateLayer = VerimondFrameworkGateControlModel;
 
+/// Between two reads ahead, so that what moves meanwhile still moves.
+constexpr double READ_AHEAD_PAUSE = 100;
+
 const VerimondFrameworkScreenStructure* findScreen(const std::optional<std::string>& name) {
     const VerimondFrameworkScreenStructureManager* screens = VerimondFramework::screens();
     if (name) {
@@ -22,6 +27,21 @@ const VerimondFrameworkScreenStructure* findScreen(const std::optional<std::stri
     const auto* fallback = screens ? screens->getDefaultScreen() : nullptr;
     if (!fallback) reportError(Message::ScreenMissing, {"default"});
     return fallback;
+}
+
+/// Their art, by depositary name, the last first.
+std::vector<std::string> artOf(const VerimondFrameworkScreenStructureManager* screens) {
+    std::vector<std::string> names;
+    if (!screens) return names;
+    const auto add = [&](const std::string& name) {
+        if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+    };
+    for (const auto& screen : screens->items()) {
+        add(screen->view().depositary());
+        if (screen->gate()) add(screen->gate()->depositary());
+    }
+    std::reverse(names.begin(), names.end());
+    return names;
 }
 
 }  // namespace
@@ -41,6 +61,7 @@ VerimondFrameworkScreensManager::VerimondFrameworkScreensManager() {
         incoming_.end();
         GateLayer::instance().clear();
         ScreenLayer::instance().run();
+        readAheadLater();
     });
     events_ +=
         api::VerimondApi::addEventListener(api::VerimondApiEvent::PAUSE_ON, [this] { paused_ = true; });
@@ -53,6 +74,8 @@ void VerimondFrameworkScreensManager::run(const std::optional<std::string>& scre
     if (!screen) return;
     reportInfo(Message::ScreenRunning, {screen->name()});
     current_ = screen;
+    // A switch has enough to do; reading goes on once it is over.
+    readAhead_.end();
     incoming_ = rt::expect(VerimondFramework::depositary()->getGraphic(screen->view().depositary()),
                            *VerimondFramework::container());
     expectGate(*screen);
@@ -75,6 +98,16 @@ void VerimondFrameworkScreensManager::expectGate(const VerimondFrameworkScreenSt
     // Shut, it covers the whole screen.
     gate->gotoAndStop("close");
     gate_ = rt::expect(gate, *VerimondFramework::gate_container(), true);
+}
+
+void VerimondFrameworkScreensManager::readAheadLater() {
+    if (!unread_) unread_ = artOf(VerimondFramework::screens());
+    if (unread_->empty()) return;
+    readAhead_ = rt::setTimeout(READ_AHEAD_PAUSE, [this] {
+        VerimondFramework::depositary()->readAhead(unread_->back());
+        unread_->pop_back();
+        readAheadLater();
+    });
 }
 
 }  // namespace framework

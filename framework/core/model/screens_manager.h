@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "framework/core/structure/screens.h"
 #include "runtime/events/subscription.h"
@@ -22,6 +23,9 @@ private:
 
     /// The gates look alike, so the last one is kept painted for the next switch.
     void expectGate(const VerimondFrameworkScreenStructure& screen);
+    /// Reading a screen's art takes longer than a frame, and the first switch to it would wait for it in the
+    /// click. So while a screen runs, the art of every screen is read, one at a time.
+    void readAheadLater();
 
     const VerimondFrameworkScreenStructure* current_ = nullptr;
     bool paused_ = false;
@@ -30,6 +34,9 @@ private:
     rt::Subscription incoming_;
     std::string expectedGate_;
     rt::Subscription gate_;
+    /// Of the views and gates, the next to read last; nothing once all are read.
+    std::optional<std::vector<std::string>> unread_;
+    rt::Subscription readAhead_;
 };
 
 }  // namespace framework
