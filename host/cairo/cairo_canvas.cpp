@@ -155,15 +155,18 @@ void CairoCanvas::tint(rt::Color color) {
     cairo_set_operator(context, CAIRO_OPERATOR_OVER);
 }
 
-std::span<std::uint32_t> CairoCanvas::words() const {
+std::span<std::uint32_t> CairoCanvas::words(int top, int count) const {
+    if (top < 0 || count < 0 || top + count > height()) throw rt::Error("the rows are not in the picture");
     cairo_surface_flush(surface());
     // Rows of 32-bit pixels have no padding.
-    return {reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface())),
-            static_cast<std::size_t>(width()) * static_cast<std::size_t>(height())};
+    const auto rowLength = static_cast<std::size_t>(width());
+    return {reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface())) +
+                rowLength * static_cast<std::size_t>(top),
+            rowLength * static_cast<std::size_t>(count)};
 }
 
-rt::Bytes CairoCanvas::readPixels() const {
-    const auto source = words();
+rt::Bytes CairoCanvas::readRows(int top, int count) const {
+    const auto source = words(top, count);
     rt::Bytes pixels(source.size() * 4);
     std::uint8_t* out = pixels.data();
     for (const std::uint32_t word : source) {
@@ -178,9 +181,10 @@ rt::Bytes CairoCanvas::readPixels() const {
     return pixels;
 }
 
-void CairoCanvas::writePixels(rt::ByteView pixels) {
-    const auto target = words();
-    if (pixels.size() != target.size() * 4) throw rt::Error("the pixels do not fit the picture");
+void CairoCanvas::writeRows(int top, rt::ByteView pixels) {
+    const auto rowBytes = static_cast<std::size_t>(width()) * 4;
+    if (pixels.size() % rowBytes != 0) throw rt::Error("the pixels do not fit the picture");
+    const auto target = words(top, static_cast<int>(pixels.size() / rowBytes));
     const std::uint8_t* in = pixels.data();
     for (std::uint32_t& word : target) {
         const std::uint32_t alpha = in[3];

@@ -29,11 +29,12 @@ public:
                     double width) override;
     void drawCanvas(const rt::Canvas& source, double alpha) override;
     void tint(rt::Color color) override;
-    rt::Bytes readPixels() const override;
-    void writePixels(rt::ByteView pixels) override;
+    rt::Bytes readRows(int top, int count) const override;
+    void writeRows(int top, rt::ByteView pixels) override;
 
 private:
-    std::span<std::uint32_t> words() const;
+    /// Those of `count` rows from `top` on.
+    std::span<std::uint32_t> words(int top, int count) const;
 
     std::unique_ptr<cairo_t, decltype(&cairo_destroy)> context_;
 };

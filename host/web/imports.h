@@ -31,6 +31,7 @@ void web_tint(int canvas, std::uint32_t rgb, double alpha);
 /// Has the browser draw what was recorded on the canvases in this turn, where it would wait until first
 /// shown.
 void web_settle();
-void web_readPixels(int canvas, std::uint8_t* pixels);
-void web_writePixels(int canvas, const std::uint8_t* pixels);
+/// Of `count` rows from `top` on.
+void web_readPixels(int canvas, int top, int count, std::uint8_t* pixels);
+void web_writePixels(int canvas, int top, int count, const std::uint8_t* pixels);
 }

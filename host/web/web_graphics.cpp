@@ -82,19 +82,23 @@ void WebCanvas::tint(rt::Color color) {
     web_tint(id_, color.rgb, color.alpha);
 }
 
-std::size_t WebCanvas::byteCount() const {
-    return static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4;
+std::size_t WebCanvas::rowBytes() const {
+    return static_cast<std::size_t>(width_) * 4;
 }
 
-rt::Bytes WebCanvas::readPixels() const {
-    rt::Bytes pixels(byteCount());
-    web_readPixels(id_, pixels.data());
+rt::Bytes WebCanvas::readRows(int top, int count) const {
+    if (top < 0 || count < 0 || top + count > height_) throw rt::Error("the rows are not in the picture");
+    rt::Bytes pixels(rowBytes() * static_cast<std::size_t>(count));
+    // A browser refuses an empty band.
+    if (count > 0) web_readPixels(id_, top, count, pixels.data());
     return pixels;
 }
 
-void WebCanvas::writePixels(rt::ByteView pixels) {
-    if (pixels.size() != byteCount()) throw rt::Error("the pixels do not fit the picture");
-    web_writePixels(id_, pixels.data());
+void WebCanvas::writeRows(int top, rt::ByteView pixels) {
+    const auto count = static_cast<int>(pixels.size() / rowBytes());
+    if (pixels.size() % rowBytes() != 0 || top < 0 || top + count > height_)
+        throw rt::Error("the pixels do not fit the picture");
+    if (count > 0) web_writePixels(id_, top, count, pixels.data());
 }
 
 std::shared_ptr<rt::Canvas> WebGraphics::createCanvas(int width, int height) {

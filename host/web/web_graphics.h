@@ -34,14 +34,14 @@ public:
     }
     void drawCanvas(const rt::Canvas& source, double alpha) override;
     void tint(rt::Color color) override;
-    rt::Bytes readPixels() const override;
-    void writePixels(rt::ByteView pixels) override;
+    rt::Bytes readRows(int top, int count) const override;
+    void writeRows(int top, rt::ByteView pixels) override;
 
 private:
     void trace(const rt::Path& path);
     void drawText(std::string_view text, const rt::Font& font, rt::Point origin, rt::Color color,
                   double outlineWidth);
-    std::size_t byteCount() const;
+    std::size_t rowBytes() const;
 
     int id_;
     int width_;

@@ -1,11 +1,15 @@
 #include "runtime/display/drawing.h"
 
+#include <cmath>
+
 #include "runtime/platform/host.h"
 
 namespace rt {
 namespace {
 
 std::uint64_t lastId = 0;
+/// Pixels that even a slow paint, such as a large radial gradient, covers in about half a millisecond.
+constexpr double BAND_PIXELS = 1 << 15;
 
 struct Extent {
     Rect bounds;
@@ -50,40 +54,51 @@ bool covers(const Drawing::Element& element, Point point) {
     return true;
 }
 
-void draw(Canvas& canvas, const Drawing::Figure& figure, const Matrix&) {
+void draw(Canvas& canvas, const Drawing::Figure& figure) {
     if (figure.fill) canvas.fill(figure.path, *figure.fill, figure.rule);
     if (figure.stroke) canvas.stroke(figure.path, *figure.stroke);
 }
 
-void draw(Canvas& canvas, const Drawing::Lettering& line, const Matrix&) {
+void draw(Canvas& canvas, const Drawing::Lettering& line) {
     if (line.outline)
         canvas.strokeText(line.text, line.font, line.origin, line.outline->color, line.outline->width);
     canvas.fillText(line.text, line.font, line.origin, line.color);
 }
 
-void draw(Canvas& canvas, const Drawing::Picture& picture, const Matrix&) {
+void draw(Canvas& canvas, const Drawing::Picture& picture) {
     canvas.drawCanvas(*picture.pixels, 1);
 }
 
-/// Fades the content as one, so that its shapes do not show through each other.
-void drawFaded(Canvas& canvas, const Drawing& content, const Matrix& matrix, double opacity) {
-    const Rect whole{0, 0, 1.0 * canvas.width(), 1.0 * canvas.height()};
-    const Rect area = matrix.map(content.inkBounds()).roundedOut().intersected(whole);
-    if (area.empty()) return;
-    const auto layer =
-        host().graphics().createCanvas(static_cast<int>(area.width), static_cast<int>(area.height));
-    content.paint(*layer, Matrix::translation(-area.x, -area.y) * matrix);
-    canvas.setTransform(Matrix::translation(area.x, area.y));
-    canvas.drawCanvas(*layer, opacity);
+/// Anything but a group, whose content is painted element by element.
+void drawAlone(Canvas& canvas, const Drawing::Element& element) {
+    std::visit(
+        [&](const auto& content) {
+            if constexpr (!std::is_same_v<std::decay_t<decltype(content)>, Drawing::Group>)
+                draw(canvas, content);
+        },
+        element.content);
 }
 
-/// Only for a faded group: a plain one is painted element by element, so that it can stop halfway.
-void draw(Canvas& canvas, const Drawing::Group& group, const Matrix& matrix) {
-    if (group.opacity <= 0) return;
-    canvas.save();
-    if (group.clip) canvas.clip(*group.clip);
-    drawFaded(canvas, *group.content, matrix, group.opacity);
-    canvas.restore();
+Rect wholeOf(const Canvas& canvas) {
+    return {0, 0, 1.0 * canvas.width(), 1.0 * canvas.height()};
+}
+
+/// Full-width rows of the canvas, so many that each covers about `BAND_PIXELS` of `ink`. The first and the
+/// last reach to the canvas's edges, so that nothing is lost where the ink is only guessed.
+std::vector<Rect> bandsOver(const Canvas& canvas, const Rect& ink) {
+    const Rect whole = wholeOf(canvas);
+    const Rect covered = ink.roundedOut().intersected(whole);
+    const auto count = static_cast<int>(std::ceil(covered.width * covered.height / BAND_PIXELS));
+    if (count <= 1) return {whole};
+    std::vector<Rect> bands;
+    double top = 0;
+    for (int band = 1; band <= count; ++band) {
+        const double bottom =
+            band == count ? whole.height : covered.y + std::floor(covered.height * band / count);
+        bands.push_back({0, top, whole.width, bottom - top});
+        top = bottom;
+    }
+    return bands;
 }
 
 }  // namespace
@@ -93,8 +108,9 @@ Drawing::Drawing(std::vector<Element> elements) : id_(++lastId), elements_(std::
         const Extent extent =
             std::visit([](const auto& content) { return measure(content); }, element.content);
         elementBounds_.push_back(element.matrix.map(extent.bounds));
+        elementInk_.push_back(element.matrix.map(extent.ink));
         bounds_ = bounds_.united(elementBounds_.back());
-        inkBounds_ = inkBounds_.united(element.matrix.map(extent.ink));
+        inkBounds_ = inkBounds_.united(elementInk_.back());
     }
 }
 
@@ -109,7 +125,7 @@ bool Drawing::contains(Point point) const {
 
 void Drawing::paint(Canvas& canvas, const Matrix& matrix) const {
     Progress progress;
-    paintPart(canvas, matrix, progress, [] { return false; });
+    paintPart(canvas, matrix, progress, {});
 }
 
 bool Drawing::paintPart(Canvas& canvas, const Matrix& matrix, Progress& progress,
@@ -120,27 +136,74 @@ bool Drawing::paintPart(Canvas& canvas, const Matrix& matrix, Progress& progress
 bool Drawing::paintFrom(Canvas& canvas, const Matrix& matrix, Progress& progress, std::size_t depth,
                         const std::function<bool()>& enough) const {
     if (progress.size() <= depth) progress.resize(depth + 1);
-    while (progress[depth] < elements_.size()) {
-        const Element& element = elements_[progress[depth]];
-        const Matrix placed = matrix * element.matrix;
-        if (placed.invertible()) {
-            canvas.setTransform(placed);
-            const auto* group = std::get_if<Group>(&element.content);
-            if (group && group->opacity >= 1) {
-                // The clip is set anew for each part, which leaves every pixel as one pass would.
-                canvas.save();
-                if (group->clip) canvas.clip(*group->clip);
-                const bool done = group->content->paintFrom(canvas, placed, progress, depth + 1, enough);
-                canvas.restore();
-                if (!done) return false;
-            } else {
-                std::visit([&](const auto& content) { draw(canvas, content, placed); }, element.content);
-            }
-        }
+    while (progress[depth].element < elements_.size()) {
+        if (!paintElement(canvas, matrix, progress, depth, enough)) return false;
         progress.resize(depth + 1);
-        ++progress[depth];
-        if (progress[depth] < elements_.size() && enough()) return false;
+        progress[depth] = {progress[depth].element + 1};
+        if (progress[depth].element < elements_.size() && enough && enough()) return false;
     }
+    return true;
+}
+
+bool Drawing::paintElement(Canvas& canvas, const Matrix& matrix, Progress& progress, std::size_t depth,
+                           const std::function<bool()>& enough) const {
+    const std::size_t index = progress[depth].element;
+    const Element& element = elements_[index];
+    const Matrix placed = matrix * element.matrix;
+    if (!placed.invertible()) return true;
+    if (const auto* group = std::get_if<Group>(&element.content)) {
+        if (group->opacity < 1) return paintFaded(canvas, *group, placed, progress, depth, enough);
+        // The clip is set anew for each part, which leaves every pixel as one pass would.
+        canvas.save();
+        canvas.setTransform(placed);
+        if (group->clip) canvas.clip(*group->clip);
+        const bool done = group->content->paintFrom(canvas, placed, progress, depth + 1, enough);
+        canvas.restore();
+        return done;
+    }
+    // A single shape can take longer than a whole slice, so one that covers many pixels is painted a band of
+    // rows at a time. So it is in one go too: a rasteriser may place a gradient's shades by the area that it
+    // paints, and both ways must leave the same pixels.
+    const std::vector<Rect> bands = bandsOver(canvas, matrix.map(elementInk_[index]));
+    if (bands.size() <= 1) {
+        canvas.setTransform(placed);
+        drawAlone(canvas, element);
+        return true;
+    }
+    for (int& done = progress[depth].bands; done < static_cast<int>(bands.size());) {
+        canvas.save();
+        canvas.setTransform({});
+        canvas.clip(Path::rectangle(bands[done]));
+        canvas.setTransform(placed);
+        drawAlone(canvas, element);
+        canvas.restore();
+        if (++done < static_cast<int>(bands.size()) && enough && enough()) return false;
+    }
+    return true;
+}
+
+/// The content is painted on a layer, which is faded as one so that its shapes do not show through each
+/// other.
+bool Drawing::paintFaded(Canvas& canvas, const Group& group, const Matrix& placed, Progress& progress,
+                         std::size_t depth, const std::function<bool()>& enough) const {
+    if (group.opacity <= 0) return true;
+    const Rect area = placed.map(group.content->inkBounds()).roundedOut().intersected(wholeOf(canvas));
+    if (area.empty()) return true;
+    if (!progress[depth].layer) {
+        progress[depth].layer =
+            host().graphics().createCanvas(static_cast<int>(area.width), static_cast<int>(area.height));
+    }
+    // The content's own steps lengthen `progress`, which may move this one.
+    const auto layer = progress[depth].layer;
+    if (!group.content->paintFrom(*layer, Matrix::translation(-area.x, -area.y) * placed, progress, depth + 1,
+                                  enough))
+        return false;
+    canvas.save();
+    canvas.setTransform(placed);
+    if (group.clip) canvas.clip(*group.clip);
+    canvas.setTransform(Matrix::translation(area.x, area.y));
+    canvas.drawCanvas(*layer, group.opacity);
+    canvas.restore();
     return true;
 }
 

@@ -52,20 +52,33 @@ public:
     /// Changes the canvas's transform.
     void paint(Canvas& canvas, const Matrix& matrix) const;
 
-    /// How far a painting in parts has come: the next element at each depth of nested groups.
-    using Progress = std::vector<std::size_t>;
-    /// Paints on from `progress`, and stops once `enough` holds after an element: true when it is done.
-    /// The parts together leave the same pixels as `paint`.
+    /// How far a painting in parts has come, at each depth of nested groups.
+    struct Step {
+        /// The next element.
+        std::size_t element = 0;
+        /// Of an element that covers many pixels, how many of its bands of rows are painted.
+        int bands = 0;
+        /// Of a faded group, what its content is painted on until it is all there.
+        std::shared_ptr<Canvas> layer{};
+    };
+    using Progress = std::vector<Step>;
+    /// Paints on from `progress`, and stops once `enough` holds after an element or a band of one: true when
+    /// it is done. The parts together leave the same pixels as `paint`. An empty `enough` never stops.
     bool paintPart(Canvas& canvas, const Matrix& matrix, Progress& progress,
                    const std::function<bool()>& enough) const;
 
 private:
     bool paintFrom(Canvas& canvas, const Matrix& matrix, Progress& progress, std::size_t depth,
                    const std::function<bool()>& enough) const;
+    bool paintElement(Canvas& canvas, const Matrix& matrix, Progress& progress, std::size_t depth,
+                      const std::function<bool()>& enough) const;
+    bool paintFaded(Canvas& canvas, const Group& group, const Matrix& placed, Progress& progress,
+                    std::size_t depth, const std::function<bool()>& enough) const;
 
     std::uint64_t id_;
     std::vector<Element> elements_;
     std::vector<Rect> elementBounds_;
+    std::vector<Rect> elementInk_;
     Rect bounds_;
     Rect inkBounds_;
 };

@@ -39,8 +39,12 @@ public:
     virtual void tint(Color color) = 0;
 
     /// Red, green, blue and alpha bytes, row by row, not premultiplied.
-    virtual Bytes readPixels() const = 0;
-    virtual void writePixels(ByteView pixels) = 0;
+    Bytes readPixels() const { return readRows(0, height()); }
+    void writePixels(ByteView pixels) { writeRows(0, pixels); }
+    /// As `readPixels`, but only `count` rows from `top` on, so that large pictures can be changed in bands.
+    virtual Bytes readRows(int top, int count) const = 0;
+    /// Replaces as many whole rows from `top` on as `pixels` holds.
+    virtual void writeRows(int top, ByteView pixels) = 0;
 };
 
 class Graphics {

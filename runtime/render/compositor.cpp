@@ -52,17 +52,19 @@ void Compositor::draw(Canvas& canvas, const DisplayList& items, const Rect& area
 }
 
 void Compositor::drawItems(Canvas& canvas, const DisplayList& items, const Rect& area, Point offset) {
-    for (const auto& item : items) {
-        const Rect part = item.visible.translated(offset).intersected(area);
-        if (part.empty()) continue;
-        const Canvas& raster = rasterOf(item);
-        const Rect extent = item.extent.translated(offset);
-        canvas.save();
-        canvas.setTransform(Matrix::translation(extent.x, extent.y));
-        if (part != extent) canvas.clip(Path::rectangle(part.translated({-extent.x, -extent.y})));
-        canvas.drawCanvas(raster, item.alpha);
-        canvas.restore();
-    }
+    for (const auto& item : items) drawItem(canvas, item, area, offset);
+}
+
+void Compositor::drawItem(Canvas& canvas, const DisplayItem& item, const Rect& area, Point offset) {
+    const Rect part = item.visible.translated(offset).intersected(area);
+    if (part.empty()) return;
+    const Canvas& raster = rasterOf(item);
+    const Rect extent = item.extent.translated(offset);
+    canvas.save();
+    canvas.setTransform(Matrix::translation(extent.x, extent.y));
+    if (part != extent) canvas.clip(Path::rectangle(part.translated({-extent.x, -extent.y})));
+    canvas.drawCanvas(raster, item.alpha);
+    canvas.restore();
 }
 
 const Canvas& Compositor::rasterOf(const DisplayItem& item) {
@@ -72,7 +74,7 @@ const Canvas& Compositor::rasterOf(const DisplayItem& item) {
     if (!raster.finished) {
         ++counts.onDemand;
         counts.onDemandBytes += raster.bytes;
-        paintSome(raster, item, [] { return false; });
+        paintSome(raster, item, {});
     }
     return *raster.pixels;
 }
@@ -121,23 +123,40 @@ Compositor::Raster* Compositor::startRaster(const DisplayItem& item, std::uint64
 }
 
 void Compositor::paintSome(Raster& raster, const DisplayItem& item, const std::function<bool()>& enough) {
-    if (item.drawing) {
-        raster.finished = item.drawing->paintPart(*raster.pixels, item.matrix, raster.progress, enough);
-    } else {
-        renderEffect(*raster.pixels, *item.effect, {item.matrix.tx, item.matrix.ty});
-        raster.finished = true;
-    }
+    raster.finished = item.drawing
+                          ? item.drawing->paintPart(*raster.pixels, item.matrix, raster.progress, enough)
+                          : paintEffect(raster, *item.effect, {item.matrix.tx, item.matrix.ty}, enough);
 }
 
-void Compositor::renderEffect(Canvas& canvas, const Effect& effect, Point offset) {
-    canvas.save();
-    canvas.setTransform(Matrix::translation(offset.x, offset.y));
-    for (const auto& clip : effect.clips) canvas.clip(clip);
-    drawItems(canvas, effect.items, {0, 0, 1.0 * canvas.width(), 1.0 * canvas.height()}, offset);
-    canvas.restore();
-    if (effect.brightness != 0)
-        canvas.tint({effect.brightness > 0 ? 0xFFFFFFU : 0U, std::abs(effect.brightness)});
-    applyFilters(canvas, effect.filters, effect.filterScale);
+/// Filtering a large raster takes longer than a slice, and so may the drawing of many items: each step
+/// checks `enough` after it.
+bool Compositor::paintEffect(Raster& raster, const Effect& effect, Point offset,
+                             const std::function<bool()>& enough) {
+    Canvas& canvas = *raster.pixels;
+    const auto stop = [&] { return enough && enough(); };
+    if (raster.itemsDrawn < effect.items.size()) {
+        // The clips are set anew for each step, which leaves every pixel as one pass would.
+        canvas.save();
+        canvas.setTransform(Matrix::translation(offset.x, offset.y));
+        for (const auto& clip : effect.clips) canvas.clip(clip);
+        const Rect whole{0, 0, 1.0 * canvas.width(), 1.0 * canvas.height()};
+        do {
+            drawItem(canvas, effect.items[raster.itemsDrawn], whole, offset);
+        } while (++raster.itemsDrawn < effect.items.size() && !stop());
+        canvas.restore();
+        if (raster.itemsDrawn < effect.items.size() || stop()) return false;
+    }
+    if (!raster.tinted) {
+        if (effect.brightness != 0)
+            canvas.tint({effect.brightness > 0 ? 0xFFFFFFU : 0U, std::abs(effect.brightness)});
+        raster.tinted = true;
+        if (effect.brightness != 0 && stop()) return false;
+    }
+    if (!raster.filtering)
+        raster.filtering = std::make_unique<Filtering>(canvas, effect.filters, effect.filterScale);
+    if (!raster.filtering->proceed(canvas, enough)) return false;
+    raster.filtering.reset();
+    return true;
 }
 
 bool Compositor::makeRoom(std::size_t extra, std::uint64_t stamp) {

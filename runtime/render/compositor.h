@@ -5,6 +5,7 @@
 
 #include "runtime/display/drawing.h"
 #include "runtime/render/display_list.h"
+#include "runtime/render/pixel_filters.h"
 
 namespace rt {
 
@@ -30,7 +31,12 @@ private:
         std::size_t bytes = 0;
         /// The last frame's stamp under which it was wanted (see `shownStamp`).
         std::uint64_t wanted = 0;
+        /// Of a drawing.
         Drawing::Progress progress{};
+        /// Of an effect: its items are drawn, then it is tinted, then filtered.
+        std::size_t itemsDrawn = 0;
+        bool tinted = false;
+        std::unique_ptr<Filtering> filtering{};
         bool finished = false;
     };
 
@@ -44,15 +50,17 @@ private:
     bool finished(const DisplayList& items) const;
 
     void drawItems(Canvas& canvas, const DisplayList& items, const Rect& area, Point offset);
+    void drawItem(Canvas& canvas, const DisplayItem& item, const Rect& area, Point offset);
     const Canvas& rasterOf(const DisplayItem& item);
     bool paintAhead(const DisplayItem& item, std::uint64_t stamp, const std::function<bool()>& enough);
     /// Nothing when the raster is merely expected and finds no room.
     Raster* startRaster(const DisplayItem& item, std::uint64_t stamp);
+    /// An empty `enough` paints it all in one go.
     void paintSome(Raster& raster, const DisplayItem& item, const std::function<bool()>& enough);
+    bool paintEffect(Raster& raster, const Effect& effect, Point offset, const std::function<bool()>& enough);
     /// Pushes out rasters wanted less than `stamp` until `extra` bytes more would fit. False if they would
     /// not.
     bool makeRoom(std::size_t extra, std::uint64_t stamp);
-    void renderEffect(Canvas& canvas, const Effect& effect, Point offset);
 
     static constexpr std::uint64_t RANKS = 1 << 16;
 

@@ -23,6 +23,33 @@ const std::string SCENE = R"svg(
 <g opacity="0.5"><rect x="40" y="50" width="100" height="50" fill="#ff00ff"/><rect x="60" y="70" width="60" height="60" fill="#00ffff"/></g>
 <circle cx="140" cy="100" r="12" fill="#111"/>)svg";
 
+/// Shapes that each cover far more than a band of rows, and faded groups nested in a clipped one and clipped
+/// themselves.
+const std::string LARGE = R"svg(
+<defs>
+  <radialGradient id="glare" cx="120" cy="90" r="150" fx="80" fy="60" gradientUnits="userSpaceOnUse">
+    <stop offset="0" stop-color="#fff8d0"/><stop offset="0.6" stop-color="#e07030" stop-opacity="0.7"/>
+    <stop offset="1" stop-color="#301040"/>
+  </radialGradient>
+  <linearGradient id="dusk" x1="0" y1="0" x2="0.3" y2="1">
+    <stop offset="0" stop-color="#2040a0"/><stop offset="1" stop-color="#a0f0c0" stop-opacity="0.4"/>
+  </linearGradient>
+  <clipPath id="lens"><ellipse cx="150" cy="110" rx="130" ry="90"/></clipPath>
+  <clipPath id="slot"><path d="M20 30 L280 60 L250 200 L40 180Z"/></clipPath>
+</defs>
+<rect x="0" y="0" width="300" height="220" fill="url(#glare)"/>
+<path d="M10 200 L60 20 L110 190 L160 25 L210 195 L290 15" fill="none" stroke="#103020" stroke-width="9"/>
+<g clip-path="url(#lens)">
+  <rect x="10" y="10" width="280" height="200" fill="#ffe0a0"/>
+  <g opacity="0.6">
+    <circle cx="140" cy="110" r="95" fill="#2060ff" stroke="#000" stroke-width="4"/>
+    <g opacity="0.5"><ellipse cx="170" cy="100" rx="120" ry="60" fill="url(#dusk)"/></g>
+    <path d="M20 20 L280 200" stroke="#fff" stroke-width="14"/>
+  </g>
+</g>
+<g opacity="0.75" clip-path="url(#slot)"><rect x="0" y="40" width="300" height="150" fill="url(#dusk)"/>
+  <circle cx="200" cy="120" r="70" fill="#c02040"/></g>)svg";
+
 class PaintingAhead : public support::DisplayTest {
 protected:
     static std::shared_ptr<const Drawing> drawingOf(const DisplayObject& object) {
@@ -54,6 +81,144 @@ TEST_F(PaintingAhead, ArtPaintedInPartsLeavesTheSamePixelsAsAtOnce) {
         // The figures inside the groups are parts of their own.
         EXPECT_GE(calls * every, 8) << every;
         EXPECT_TRUE(parts->readPixels() == whole->readPixels()) << "a part every " << every << " elements";
+    }
+}
+
+TEST_F(PaintingAhead, LargeShapesAndFadedGroupsPaintedInStepsLeaveTheSamePixelsAsAtOnce) {
+    const auto art = drawingOf(*symbol(LARGE));
+    ASSERT_TRUE(art);
+    const auto photo = headless.graphics().createCanvas(120, 90);
+    photo->fill(Path::rectangle({0, 0, 120, 90}), Gradient::vertical(0, 90, {0xff0000}, {0x00ff80, 0.5}),
+                FillRule::NonZero);
+    photo->fill(Path::ellipse({60, 45}, 40, 30), Color{0x202020}, FillRule::NonZero);
+    const Drawing scene({
+        {Drawing::Group{art}},
+        {Drawing::Picture{photo},
+         Matrix::translation(150, 60) * Matrix::rotation(20) * Matrix::scaling(1.3, 1.3)},
+        {Drawing::Lettering{
+            "Spot it", {.size = 70, .bold = true}, {20, 170}, {0xffffff}, Stroke{{0x000000}, 6}}},
+    });
+
+    const struct {
+        const char* name;
+        Matrix matrix;
+    } placements[] = {
+        {"scaled off the pixel grid", Matrix::translation(0.3, 0.7) * Matrix::scaling(2.37, 2.37)},
+        {"turned", Matrix::translation(330, -40) * Matrix::rotation(33) * Matrix::scaling(1.9, 2.2)},
+    };
+    for (const auto& [name, matrix] : placements) {
+        const auto whole = headless.graphics().createCanvas(720, 540);
+        scene.paint(*whole, matrix);
+        const auto parts = headless.graphics().createCanvas(720, 540);
+        Drawing::Progress progress;
+        int calls = 1;
+        while (!scene.paintPart(*parts, matrix, progress, [] { return true; })) ++calls;
+        // Each large shape alone is cut into several bands.
+        EXPECT_GE(calls, 40) << name;
+        EXPECT_TRUE(parts->readPixels() == whole->readPixels()) << name;
+    }
+}
+
+TEST_F(PaintingAhead, TheBandsOfALargeShapeLookAsThatShapePaintedWhole) {
+    const auto photo = headless.graphics().createCanvas(160, 120);
+    photo->fill(Path::ellipse({80, 60}, 80, 60), Gradient::vertical(0, 120, {0xff0000}, {0x00ff80}),
+                FillRule::NonZero);
+    const Path zigzag = [] {
+        Path path;
+        path.moveTo({10, 200});
+        for (int i = 1; i < 6; ++i) path.lineTo({10.0 + 56 * i, i % 2 ? 15.0 : 205.0});
+        return path;
+    }();
+    const Gradient glare{.radial = true,
+                         .start = {100, 80},
+                         .end = {120, 90},
+                         .radius = 160,
+                         .stops = {{0, {0xfff8d0}}, {0.6, {0xe07030}}, {1, {0x301040}}}};
+    const struct {
+        const char* name;
+        Drawing::Element element;
+    } shapes[] = {
+        {"translucent rectangle", {Drawing::Figure{Path::rectangle({0, 0, 300, 220}), Color{0x3366cc, 0.5}}}},
+        {"mitred stroke", {Drawing::Figure{zigzag, {}, FillRule::NonZero, Stroke{{0x103020, 0.8}, 9}}}},
+        {"lettering", {Drawing::Lettering{"Spot it", {.size = 90, .bold = true}, {5, 150}, {0x204080, 0.9}}}},
+        {"radial gradient", {Drawing::Figure{Path::rectangle({0, 0, 300, 220}), glare}}},
+        {"turned picture", {Drawing::Picture{photo}, Matrix::translation(150, 0) * Matrix::rotation(30)}},
+    };
+    const Matrix matrix = Matrix::translation(0.3, 0.7) * Matrix::scaling(2.37, 2.37);
+    for (const auto& [name, element] : shapes) {
+        const Drawing drawing(std::vector{element});
+        const auto banded = headless.graphics().createCanvas(720, 540);
+        drawing.paint(*banded, matrix);
+
+        const auto whole = headless.graphics().createCanvas(720, 540);
+        whole->setTransform(matrix * element.matrix);
+        if (const auto* figure = std::get_if<Drawing::Figure>(&element.content)) {
+            if (figure->fill) whole->fill(figure->path, *figure->fill, figure->rule);
+            if (figure->stroke) whole->stroke(figure->path, *figure->stroke);
+        } else if (const auto* lettering = std::get_if<Drawing::Lettering>(&element.content)) {
+            whole->fillText(lettering->text, lettering->font, lettering->origin, lettering->color);
+        } else {
+            whole->drawCanvas(*std::get<Drawing::Picture>(element.content).pixels, 1);
+        }
+
+        Drawing::Progress progress;
+        int steps = 1;
+        while (!drawing.paintPart(*headless.graphics().createCanvas(720, 540), matrix, progress,
+                                  [] { return true; }))
+            ++steps;
+        EXPECT_GE(steps, 3) << name << " is painted in bands";
+        // A band's clip may round a pixel's coverage or shade otherwise, but by a step at most: a band lost
+        // or painted twice would show far more.
+        const Bytes expected = whole->readPixels();
+        const Bytes actual = banded->readPixels();
+        const auto premultiplied = [](const Bytes& pixels, std::size_t i) {
+            return (pixels[i] * pixels[i - i % 4 + 3] + 127) / 255;
+        };
+        int worst = 0;
+        for (std::size_t i = 0; i < actual.size(); ++i)
+            worst = std::max(worst, std::abs(premultiplied(actual, i) - premultiplied(expected, i)));
+        EXPECT_LE(worst, 4) << name;
+    }
+}
+
+TEST_F(PaintingAhead, AnEffectFilteredInBandsLooksAsOneMadeOnDemand) {
+    const GlowFilter glow{.color = {0xff8000, 0.8}, .blurX = 9, .blurY = 3, .strength = 1.5, .quality = 2};
+    const std::vector<Filter> filterings[] = {
+        {glow, ColorMatrixFilter::saturation(-100), ColorMatrixFilter::contrast(40)},
+        {ColorMatrixFilter::brightness(-30), glow, ColorMatrixFilter::saturation(60)},
+        {ColorMatrixFilter::saturation(-100)},
+    };
+    for (const auto& filters : filterings) {
+        // Several items, cut by a mask, so that the effect has several steps before its filters.
+        const auto frame = std::make_shared<Sprite>();
+        for (int i = 0; i < 3; ++i) {
+            const auto picture = symbol(SCENE);
+            picture->setPosition(60.0 * i, 25.0 * i);
+            frame->addChild(picture);
+        }
+        frame->setMask(std::make_shared<Path>(Path::ellipse({170, 110}, 160, 100)));
+        frame->setFilters(filters);
+        frame->setBrightness(0.15);
+        const Rect area{0, 0, 900, 700};
+        const DisplayList items = flatten(*frame, Matrix::scaling(2.5, 2.5), area);
+        ASSERT_TRUE(items.size() == 1 && items[0].effect);
+
+        Compositor onDemand;
+        onDemand.beginFrame(items, {}, 64 << 20);
+        const auto expected = headless.graphics().createCanvas(900, 700);
+        onDemand.draw(*expected, items, area);
+
+        Compositor ahead;
+        ahead.beginFrame({}, {items}, 64 << 20);
+        int calls = 1;
+        while (!ahead.paintAhead({items}, [] { return true; })) ++calls;
+        const std::size_t before = rasterCounts().onDemand;
+        const auto actual = headless.graphics().createCanvas(900, 700);
+        ahead.draw(*actual, items, area);
+        EXPECT_EQ(rasterCounts().onDemand, before);
+        // The raster is a few hundred thousand pixels: each pass over them takes several steps.
+        EXPECT_GE(calls, 15) << filters.size() << " filters";
+        EXPECT_TRUE(actual->readPixels() == expected->readPixels()) << filters.size() << " filters";
     }
 }
 

@@ -139,15 +139,15 @@ export function createDrawing(screen, program, bridge) {
                 context.fillRect(0, 0, context.canvas.width, context.canvas.height);
             }),
         settle,
-        readPixels(id, address) {
+        readPixels(id, top, count, address) {
             const context = contexts.get(id);
-            program.HEAPU8.set(context.getImageData(0, 0, context.canvas.width, context.canvas.height).data, address);
+            program.HEAPU8.set(context.getImageData(0, top, context.canvas.width, count).data, address);
         },
-        writePixels(id, address) {
+        writePixels(id, top, count, address) {
             const context = paint(id);
-            const { width, height } = context.canvas;
-            const pixels = new Uint8ClampedArray(program.HEAPU8.buffer, address, width * height * 4);
-            context.putImageData(new ImageData(pixels, width), 0, 0);
+            const { width } = context.canvas;
+            const pixels = new Uint8ClampedArray(program.HEAPU8.buffer, address, width * count * 4);
+            context.putImageData(new ImageData(pixels, width), 0, top);
         },
     };
 
