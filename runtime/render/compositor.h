@@ -24,6 +24,8 @@ public:
     /// Makes the rasters that `expected` lacks, or finishes them, a part at a time, until `enough` holds; but
     /// only while they fit the budget. False while some are left that would fit.
     bool paintAhead(const Expected& expected, const std::function<bool()>& enough);
+    /// Whether every raster that `items` need is finished.
+    bool finished(const DisplayList& items) const;
 
 private:
     struct Raster {
@@ -47,7 +49,6 @@ private:
         return frame_ * RANKS + RANKS - 2 - std::min<std::size_t>(rank, RANKS - 2);
     }
     void want(const DisplayList& items, std::uint64_t stamp);
-    bool finished(const DisplayList& items) const;
 
     void drawItems(Canvas& canvas, const DisplayList& items, const Rect& area, Point offset);
     void drawItem(Canvas& canvas, const DisplayItem& item, const Rect& area, Point offset);

@@ -15,11 +15,13 @@ InForce& inForce() {
 
 }  // namespace
 
-Subscription expect(std::shared_ptr<const DisplayObject> object, const DisplayObject& parent, bool first) {
+Subscription expect(std::shared_ptr<const DisplayObject> object, const DisplayObject& parent, bool first,
+                    std::function<void()> whenPainted) {
     auto expectation = std::make_shared<Expectation>();
     expectation->object = std::move(object);
     expectation->parent = share(parent);
     expectation->first = first;
+    expectation->whenPainted = std::move(whenPainted);
     // What it holds goes at once, painted or not.
     expectation->onEnd = [ended = expectation.get()] {
         std::erase_if(inForce(), [&](const auto& other) { return other.get() == ended; });

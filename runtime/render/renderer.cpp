@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <utility>
 
 #include "runtime/display/stage.h"
 #include "runtime/render/expectation.h"
@@ -17,6 +18,15 @@ constexpr double AHEAD_SHARE = 0.25;
 
 }  // namespace
 
+void Renderer::beginTurn() {
+    turnBegan_ = std::chrono::steady_clock::now();
+    if (!std::exchange(paintedThisTurn_, false)) {
+        for (const auto& expectation : expectations()) {
+            if (expectation->whenPainted) std::exchange(expectation->whenPainted, {})();
+        }
+    }
+}
+
 std::vector<Rect> Renderer::paint(Canvas& screen, const DisplayObject* overlay) {
     screenArea_ = {0, 0, 1.0 * screen.width(), 1.0 * screen.height()};
     DisplayList items =
@@ -28,7 +38,7 @@ std::vector<Rect> Renderer::paint(Canvas& screen, const DisplayObject* overlay) 
     background_ = stage().color();
     shown_ = std::move(items);
 
-    const Compositor::Expected expected = expectedItems();
+    const Expected expected = expectedItems();
     beginFrame(expected);
     for (const Rect& area : damage) {
         screen.setTransform({});
@@ -40,36 +50,43 @@ std::vector<Rect> Renderer::paint(Canvas& screen, const DisplayObject* overlay) 
 }
 
 void Renderer::paintAhead() {
-    const Compositor::Expected expected = expectedItems();
+    const Expected expected = expectedItems();
     beginFrame(expected);
     paintAhead(expected);
 }
 
-Compositor::Expected Renderer::expectedItems() const {
-    Compositor::Expected expected;
+Renderer::Expected Renderer::expectedItems() const {
+    Expected expected;
     const Rect area = stage().deviceArea().intersected(screenArea_);
-    for (const auto& expectation : expectations()) {
+    for (auto& expectation : expectations()) {
         const auto parent = expectation->parent.lock();
         if (!parent) continue;
         const Matrix matrix = stage().deviceMatrix() * parent->stageMatrix() * expectation->object->matrix();
-        expected.push_back(flatten(*expectation->object, matrix, area, stage().deviceMatrix().scale()));
+        expected.items.push_back(flatten(*expectation->object, matrix, area, stage().deviceMatrix().scale()));
+        expected.sources.push_back(std::move(expectation));
     }
     return expected;
 }
 
-void Renderer::beginFrame(const Compositor::Expected& expected) {
+void Renderer::beginFrame(const Expected& expected) {
     const auto screenBytes = static_cast<std::size_t>(screenArea_.width * screenArea_.height) * 4;
-    compositor_.beginFrame(shown_, expected, std::max(SMALLEST_CACHE, CACHED_SCREENS * screenBytes));
+    compositor_.beginFrame(shown_, expected.items, std::max(SMALLEST_CACHE, CACHED_SCREENS * screenBytes));
 }
 
-void Renderer::paintAhead(const Compositor::Expected& expected) {
+void Renderer::paintAhead(const Expected& expected) {
+    paintedThisTurn_ = true;
     workAhead_ = false;
-    if (expected.empty() || stage().frameRate() <= 0) return;
+    if (expected.items.empty() || stage().frameRate() <= 0) return;
     using Clock = std::chrono::steady_clock;
     const auto end =
         turnBegan_ + std::chrono::duration_cast<Clock::duration>(
                          std::chrono::duration<double, std::milli>(AHEAD_SHARE * 1000 / stage().frameRate()));
-    workAhead_ = !compositor_.paintAhead(expected, [&] { return Clock::now() >= end; });
+    workAhead_ = !compositor_.paintAhead(expected.items, [&] { return Clock::now() >= end; });
+    for (std::size_t rank = 0; rank < expected.sources.size(); ++rank) {
+        Expectation& source = *expected.sources[rank];
+        if (source.whenPainted && compositor_.finished(expected.items[rank]))
+            std::exchange(source.whenPainted, {})();
+    }
 }
 
 }  // namespace rt

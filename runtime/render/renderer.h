@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "runtime/render/compositor.h"
+#include "runtime/render/expectation.h"
 
 namespace rt {
 
@@ -11,8 +12,8 @@ namespace rt {
 class Renderer {
 public:
     /// Painting ahead spends what is left of the turn's share, so that a turn busy with other work stays
-    /// short.
-    void beginTurn() { turnBegan_ = std::chrono::steady_clock::now(); }
+    /// short. Where the last turn painted nothing, nothing waits for painting any longer.
+    void beginTurn();
     /// `overlay`, if any, lies above the stage, and its matrix leads to device pixels.
     std::vector<Rect> paint(Canvas& screen, const DisplayObject* overlay);
     /// For a frame that changes nothing on the screen.
@@ -22,9 +23,15 @@ public:
     void forgetScreen() { background_.reset(); }
 
 private:
-    Compositor::Expected expectedItems() const;
-    void beginFrame(const Compositor::Expected& expected);
-    void paintAhead(const Compositor::Expected& expected);
+    /// What is expected, and the expectations it comes from, in the order of need.
+    struct Expected {
+        Compositor::Expected items;
+        std::vector<std::shared_ptr<Expectation>> sources;
+    };
+
+    Expected expectedItems() const;
+    void beginFrame(const Expected& expected);
+    void paintAhead(const Expected& expected);
 
     Compositor compositor_;
     DisplayList shown_;
@@ -32,6 +39,7 @@ private:
     std::optional<Color> background_;
     Rect screenArea_;
     bool workAhead_ = false;
+    bool paintedThisTurn_ = false;
     std::chrono::steady_clock::time_point turnBegan_;
 };
 

@@ -139,6 +139,23 @@ TEST_F(JourneyTest, TheGalleryTurnsToPicturesThatWerePaintedAhead) {
     }
 }
 
+TEST_F(JourneyTest, EachGateOpensOnAScreenPaintedBehindIt) {
+    headless.paintEveryTurn = true;
+    player.start();
+    const rt::Rect screen = rt::stage().deviceArea();
+    for (const auto* button : {"btn_play", "btn_play", "btn_menu", "btn_preview", "btn_menu"}) {
+        advance(3000);
+        const std::size_t before = rt::rasterCounts().onDemandBytes;
+        player.follow(button);
+        advance(1000);
+        // The pressed button's new look, a tenth of the screen at most, may be painted as it shows; a screen
+        // may not.
+        EXPECT_LT(1.0 * (rt::rasterCounts().onDemandBytes - before) / (screen.width * screen.height * 4),
+                  0.15)
+            << button;
+    }
+}
+
 TEST_F(JourneyTest, TheMainMenuPlaysMusicOpensLinksAndPaintsNothingWhileIdle) {
     player.start();
     for (const auto* button : {"btn_more_games", "btn_portal", "btn_facebook", "btn_twitter"})

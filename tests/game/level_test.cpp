@@ -135,7 +135,8 @@ TEST_F(LevelTest, APauseDuringTheLastFadeHoldsTheNextLevelBack) {
     EXPECT_EQ(player.textOf("tf_level"), "1");
 
     NotingEngine::raise(api::VerimondApiEvent::PAUSE_OFF);
-    advanceUntil([&] { return player.textOf("tf_level") == "2"; });
+    // Behind the shut gate the next level is hidden until it is painted.
+    advanceUntil([&] { return find("tf_level") && player.textOf("tf_level") == "2"; });
     EXPECT_EQ(timeShown(), 120);
     advanceUntil([] { return timeShown() == 119; });
 }

@@ -264,6 +264,24 @@ TEST_F(PaintingAhead, AFilteredObjectInAScaledParentIsShownAsPaintedAhead) {
     EXPECT_EQ(rasterCounts().onDemand, before) << "its blur is measured as on the stage";
 }
 
+TEST_F(PaintingAhead, TheOneWhoWaitsHearsOnceItIsPaintedOrWhereNothingPaints) {
+    int told = 0;
+    const Subscription unpainted = expect(symbol(SCENE), stage(), false, [&] { ++told; });
+    advanceFrames(3);
+    EXPECT_EQ(told, 1) << "a host that paints nothing holds nobody up";
+
+    headless.paintEveryTurn = true;
+    const auto scene = symbol(SCENE);
+    scene->setScale(3);
+    const Subscription expected = expect(scene, stage(), false, [&] { ++told; });
+    advance(2000);
+    EXPECT_EQ(told, 2);
+    const std::size_t before = rasterCounts().onDemand;
+    stage().addChild(scene);
+    advanceFrames();
+    EXPECT_EQ(rasterCounts().onDemand, before);
+}
+
 TEST_F(PaintingAhead, WhatIsExpectedIsPaintedUntilItsHandleEnds) {
     headless.paintEveryTurn = true;
     Subscription expected = expect(symbol(SCENE), stage());

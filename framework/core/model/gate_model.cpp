@@ -1,7 +1,9 @@
 #include "framework/core/model/gate_model.h"
 
+#include "framework/core/model/control_model.h"
 #include "framework/framework.h"
 #include "framework/messages.h"
+#include "runtime/render/expectation.h"
 
 namespace framework {
 namespace {
@@ -18,6 +20,10 @@ constexpr Step STEPS[] = {
     {"open", VerimondFrameworkEvent::FRAMEWORK_GATE_OPEN_3, VerimondFrameworkGateModel::STATUS_READY},
 };
 
+/// Painting the next screen ahead takes a few frames; a slow machine that needs far longer sees it painted
+/// as it opens.
+constexpr double LONGEST_HOLD = 1500;
+
 }  // namespace
 
 VerimondFrameworkGateModel::VerimondFrameworkGateModel(const VerimondFrameworkScreenStructure& incoming,
@@ -29,8 +35,14 @@ void VerimondFrameworkGateModel::iniEvents() {
     events_ += rt::watchFrames([this] { watchFrame(); });
 }
 
+VerimondFrameworkGateModel::~VerimondFrameworkGateModel() {
+    // A later switch may end this one while it holds.
+    if (const auto screen = held_.lock()) screen->setVisible(true);
+}
+
 void VerimondFrameworkGateModel::pause(bool paused) {
-    if (paused) {
+    paused_ = paused;
+    if (paused || holding_) {
         clip_.stop();
     } else {
         clip_.play();
@@ -69,7 +81,27 @@ void VerimondFrameworkGateModel::takeStep(std::string_view label) {
         lastStep_ = label;
         setStatus(step.status);
         VerimondFramework::dispatchEvent(step.event);
+        if (step.event == VerimondFrameworkEvent::FRAMEWORK_GATE_CLOSE_2 && !destroyed() && playable())
+            holdWhileIncomingIsPainted();
     }
+}
+
+void VerimondFrameworkGateModel::holdWhileIncomingIsPainted() {
+    const auto& screen = VerimondFrameworkScreenControlModel::instance().current_view();
+    if (!screen || !screen->parent()) return;
+    holding_ = true;
+    held_ = screen;
+    screen->setVisible(false);
+    clip_.stop();
+    hold_ += rt::expect(screen, *screen->parent(), false, [this] { release(); });
+    hold_ += rt::setTimeout(LONGEST_HOLD, [this] { release(); });
+}
+
+void VerimondFrameworkGateModel::release() {
+    holding_ = false;
+    hold_.clear();
+    if (const auto screen = std::exchange(held_, {}).lock()) screen->setVisible(true);
+    if (!paused_) clip_.play();
 }
 
 }  // namespace framework

@@ -14,6 +14,8 @@ public:
     VerimondFrameworkGateModel(const VerimondFrameworkScreenStructure& incoming,
                                const std::shared_ptr<rt::MovieClip>& clip);
 
+    ~VerimondFrameworkGateModel() override;
+
     void iniView() override {}
     void iniEvents() override;
     void pause(bool paused = false) override;
@@ -23,10 +25,18 @@ private:
     bool playable() const;
     void watchFrame();
     void takeStep(std::string_view label);
+    /// Shut, the gate waits, for a while at most, until the screen behind it is painted, so that opening it
+    /// never waits for the painting. Meanwhile the screen is hidden and nothing paints it on the spot.
+    void holdWhileIncomingIsPainted();
+    void release();
 
     rt::MovieClip& clip_;
     FrameWatch watch_{"unset", -1};
     std::string lastStep_;
+    bool paused_ = false;
+    bool holding_ = false;
+    std::weak_ptr<rt::DisplayObject> held_;
+    rt::Subscriptions hold_;
 };
 
 }  // namespace framework
