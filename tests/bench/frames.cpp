@@ -37,8 +37,11 @@ double medianOf(int runs, const std::function<void()>& work) {
     return percentile(times, 50);
 }
 
+/// A turn of the loop; a frame if it painted. A turn that only paints ahead changes nothing on the screen,
+/// yet it may hold the next frame up.
 struct Frame {
     double milliseconds;
+    bool painted;
     bool gateShowing;
     bool builtScreen;
 };
@@ -50,18 +53,19 @@ std::vector<Frame> framesDuring(Rig& rig, const std::function<void()>& play) {
         const auto view = rig.player.view();
         const double milliseconds = millisecondsOf(turn);
         const bool gate = !framework::VerimondFramework::gate_container()->children().empty();
-        if (rig.headless.paintedFrames() > painted)
-            frames.push_back({milliseconds, gate, view != rig.player.view()});
+        frames.push_back(
+            {milliseconds, rig.headless.paintedFrames() > painted, gate, view != rig.player.view()});
     };
     play();
     rig.headless.aroundTurn = nullptr;
     return frames;
 }
 
-Times timesOf(const std::vector<Frame>& frames, bool Frame::*wanted = nullptr) {
+/// Of the frames, or with `everyTurn` of all the turns.
+Times timesOf(const std::vector<Frame>& frames, bool Frame::*wanted = nullptr, bool everyTurn = false) {
     Times times;
     for (const Frame& frame : frames) {
-        if (!wanted || frame.*wanted) times.push_back(frame.milliseconds);
+        if ((everyTurn || frame.painted) && (!wanted || frame.*wanted)) times.push_back(frame.milliseconds);
     }
     return times;
 }
@@ -89,7 +93,7 @@ struct Worst {
     double levelStart = 0;
 
     void addGates(const std::vector<Frame>& frames) {
-        gate = std::max(gate, worstOf(timesOf(frames, &Frame::gateShowing)));
+        gate = std::max(gate, worstOf(timesOf(frames, &Frame::gateShowing, true)));
     }
 };
 
@@ -109,7 +113,7 @@ Level heaviestLevel(Rig& rig, rt::Canvas& scratch, Worst& worst) {
         Level level;
         level.vectorPaint =
             medianOf(3, [&] { paintVectors(scratch, *player.view(), rt::stage().deviceMatrix()); });
-        worst.levelStart = std::max(worst.levelStart, timesOf(arrival, &Frame::builtScreen).at(0));
+        worst.levelStart = std::max(worst.levelStart, timesOf(arrival, &Frame::builtScreen, true).at(0));
         worst.addGates(arrival);
         level.gateFrames = timesOf(arrival, &Frame::gateShowing);
         // The miss sets the bar moving; the hit adds the fade and its two markers.
@@ -139,7 +143,7 @@ Times gallerySlides(Rig& rig, Worst& worst) {
         }
     });
     worst.addGates(framesDuring(rig, [&] { rig.player.follow("btn_menu"); }));
-    worst.slide = worstOf(timesOf(frames));
+    worst.slide = worstOf(timesOf(frames, nullptr, true));
     return timesOf(frames);
 }
 
@@ -182,12 +186,12 @@ void measureFrames(Rig& rig, Report& report) {
     report.atMost("Gate frame, 95th percentile", percentile(level.gateFrames, 95) / blit, 20, "B");
     report.atMost("Gallery slide frame, 95th percentile", percentile(slides, 95) / blit, 20, "B");
     report.atMost("Scrolling board of 50 rows, 95th percentile", percentile(scroll, 95) / blit, 20, "B");
-    report.atMost("Gate frame, worst of every gate", worst.gate / level.vectorPaint, 0.1, "V");
-    report.atMost("Gallery slide frame, worst", worst.slide / level.vectorPaint, 0.1, "V");
-    report.atMost("The frame that builds and first paints a level, worst",
+    report.atMost("Gate, the worst turn of every gate", worst.gate / level.vectorPaint, 0.1, "V");
+    report.atMost("Gallery slide, the worst turn", worst.slide / level.vectorPaint, 0.1, "V");
+    report.atMost("The turn that builds and first paints a level, worst",
                   worst.levelStart / level.vectorPaint, 0.1, "V");
-    report.atMost("Frames that the idle main menu paints in 10 s", static_cast<double>(idle.size()), 0,
-                  "frames");
+    report.atMost("Frames that the idle main menu paints in 10 s", static_cast<double>(timesOf(idle).size()),
+                  0, "frames");
 }
 
 }  // namespace bench
