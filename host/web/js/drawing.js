@@ -6,10 +6,14 @@ const [MOVE, LINE, CUBIC] = [0, 1, 2];
 const CAPS = ['butt', 'round', 'square'];
 const JOINS = ['miter', 'round', 'bevel'];
 const MITER_LIMIT = 4;
+/** In screens' worth of pixels: what the spare canvases may hold. */
+const SPARE_SCREENS = 2;
 
 const css = (rgb, alpha) => `rgba(${rgb >> 16},${(rgb >> 8) & 255},${rgb & 255},${alpha})`;
 const fillRule = (evenOdd) => (evenOdd ? 'evenodd' : 'nonzero');
 const clamp = (value) => Math.min(Math.max(value, 0), 1);
+const bytesOf = ({ width, height }) => width * height * 4;
+const sizeOf = ({ width, height }) => `${width}x${height}`;
 
 export function createDrawing(screen, program, bridge) {
     const contexts = new Map([[0, screen.getContext('2d', { alpha: false })]]);
@@ -21,6 +25,12 @@ export function createDrawing(screen, program, bridge) {
     let painting;
     const pixel = Object.assign(document.createElement('canvas'), { width: 1, height: 1 }).getContext('2d');
     let lastId = 0;
+    /**
+     * Released canvases by size, for the next canvas of that size. The browser takes longer to make a large canvas
+     * and to drop it than to clear one, and the compositor drops and makes rasters of the same few sizes.
+     */
+    const spares = new Map();
+    let spareBytes = 0;
 
     const numbers = (address, count) => program.HEAPF64.subarray(address / 8, address / 8 + count);
 
@@ -42,6 +52,20 @@ export function createDrawing(screen, program, bridge) {
         painting = undefined;
     }
 
+    function newContext(width, height) {
+        return Object.assign(document.createElement('canvas'), { width, height }).getContext('2d');
+    }
+
+    /** A spare of that size, as blank as a new one. */
+    function takeSpare(width, height) {
+        const context = spares.get(sizeOf({ width, height }))?.pop();
+        if (!context) return undefined;
+        spareBytes -= bytesOf(context.canvas);
+        context.resetTransform();
+        context.clearRect(0, 0, width, height);
+        return context;
+    }
+
     /** Whatever `draw` changes of the context is undone afterwards. */
     function briefly(id, draw) {
         const context = paint(id);
@@ -52,15 +76,24 @@ export function createDrawing(screen, program, bridge) {
 
     const imports = {
         createCanvas(width, height) {
-            const context = Object.assign(document.createElement('canvas'), { width, height }).getContext('2d');
+            const context = takeSpare(width, height) ?? newContext(width, height);
             if (!context) return -1;
             contexts.set(++lastId, context);
             return lastId;
         },
         releaseCanvas(id) {
-            // Phones run out of canvas memory long before the garbage collector comes.
-            Object.assign(contexts.get(id).canvas, { width: 0, height: 0 });
+            const context = contexts.get(id);
             contexts.delete(id);
+            const bytes = bytesOf(context.canvas);
+            if (spareBytes + bytes <= SPARE_SCREENS * bytesOf(screen)) {
+                spareBytes += bytes;
+                const size = sizeOf(context.canvas);
+                if (!spares.has(size)) spares.set(size, []);
+                spares.get(size).push(context);
+                return;
+            }
+            // Phones run out of canvas memory long before the garbage collector comes.
+            Object.assign(context.canvas, { width: 0, height: 0 });
         },
         save: (id) => contexts.get(id).save(),
         restore: (id) => contexts.get(id).restore(),
