@@ -58,6 +58,14 @@ void VerimondFrameworkDepositary::readAhead(std::string_view text) const {
     if (const auto found = lookUp(graphics_, text, QUIET)) found->readAhead();
 }
 
+std::vector<std::string> VerimondFrameworkDepositary::graphicNames() const {
+    std::vector<std::string> names;
+    for (const auto& library : graphics_) {
+        for (auto& name : library->symbolNames()) names.push_back(std::move(name));
+    }
+    return names;
+}
+
 std::shared_ptr<const rt::Samples> VerimondFrameworkDepositary::getSound(std::string_view text) {
     if (const auto cached = soundCache_.find(text); cached != soundCache_.end()) return cached->second;
     const auto found = getSoundClass(text);

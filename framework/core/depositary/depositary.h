@@ -27,6 +27,8 @@ public:
     /// Reads a symbol's art before it is first wanted, where reading it would hold up that moment. Quiet:
     /// what is missing or malformed is reported when it is wanted.
     void readAhead(std::string_view text) const;
+    /// Of every symbol in the graphics libraries.
+    std::vector<std::string> graphicNames() const;
     /// Null when there is no such sound.
     std::shared_ptr<const rt::Samples> getSound(std::string_view text);
     rt::XmlElement getConfiguration(std::string_view name) const;

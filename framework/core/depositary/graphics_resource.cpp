@@ -70,6 +70,10 @@ std::optional<AssetClass> VerimondFrameworkGraphicsResource::getClassByName(
     return std::nullopt;
 }
 
+std::vector<std::string> VerimondFrameworkGraphicsResource::symbolNames() const {
+    return library_ ? library_->symbolNames() : std::vector<std::string>{};
+}
+
 std::optional<AssetClass> VerimondFrameworkGraphicsResource::findClass(const std::string& className) const {
     if (!library_) return std::nullopt;
     if (const AssetClass own{library_, className, stPath}; exists(own)) return own;

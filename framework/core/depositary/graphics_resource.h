@@ -37,6 +37,8 @@ public:
     std::optional<AssetClass> getClassByName(const std::string& className) const override;
     /// The same, quietly.
     std::optional<AssetClass> findClass(const std::string& className) const;
+    /// Of its own symbols; none before it has loaded.
+    std::vector<std::string> symbolNames() const;
 
 private:
     void adopt(std::shared_ptr<rt::Library> library);

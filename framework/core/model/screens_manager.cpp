@@ -7,6 +7,8 @@
 #include "framework/core/model/control_model.h"
 #include "framework/framework.h"
 #include "framework/messages.h"
+#include "runtime/display/movie_clip.h"
+#include "runtime/motion/tween.h"
 #include "runtime/render/expectation.h"
 
 namespace framework {
@@ -29,7 +31,8 @@ const VerimondFrameworkScreenStructure* findScreen(const std::optional<std::stri
     return fallback;
 }
 
-/// Their art, by depositary name, the last first.
+/// The screens' art, by depositary name, then whatever else the screens make of the libraries' symbols, such
+/// as pictures: the last first.
 std::vector<std::string> artOf(const VerimondFrameworkScreenStructureManager* screens) {
     std::vector<std::string> names;
     if (!screens) return names;
@@ -40,6 +43,7 @@ std::vector<std::string> artOf(const VerimondFrameworkScreenStructureManager* sc
         add(screen->view().depositary());
         if (screen->gate()) add(screen->gate()->depositary());
     }
+    for (const auto& name : VerimondFramework::depositary()->graphicNames()) add(name);
     std::reverse(names.begin(), names.end());
     return names;
 }
@@ -104,8 +108,11 @@ void VerimondFrameworkScreensManager::readAheadLater() {
     if (!unread_) unread_ = artOf(VerimondFramework::screens());
     if (unread_->empty()) return;
     readAhead_ = rt::setTimeout(READ_AHEAD_PAUSE, [this] {
-        VerimondFramework::depositary()->readAhead(unread_->back());
-        unread_->pop_back();
+        // Reading takes frames on a slow machine: it waits for a moment in which nothing moves.
+        if (!rt::tweens::running() && !rt::MovieClip::anyMoving()) {
+            VerimondFramework::depositary()->readAhead(unread_->back());
+            unread_->pop_back();
+        }
         readAheadLater();
     });
 }
