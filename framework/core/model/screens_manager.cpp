@@ -17,8 +17,8 @@ namespace {
 using ScreenLayer = VerimondFrameworkScreenControlModel;
 using GateLayer = VerimondFrameworkGateControlModel;
 
-/// Between two reads ahead, so that what moves meanwhile still moves.
-constexpr double READ_AHEAD_PAUSE = 100;
+/// Between two reads ahead, so that a click waits for one read at most.
+constexpr double READ_AHEAD_PAUSE = 20;
 
 const VerimondFrameworkScreenStructure* findScreen(const std::optional<std::string>& name) {
     const VerimondFrameworkScreenStructureManager* screens = VerimondFramework::screens();
