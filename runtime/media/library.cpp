@@ -67,9 +67,16 @@ std::shared_ptr<MovieClip> Library::create(std::string_view className) {
     return picture == content_->files.end() ? nullptr : createPicture(picture->first, picture->second);
 }
 
-void Library::readAhead(std::string_view className) {
+bool Library::readAhead(std::string_view className) {
     const std::string name(className);
-    if (content_->symbols.has(name)) content_->symbols.read(name);
+    svg::SymbolReader& symbols = content_->symbols;
+    if (!symbols.has(name) || symbols.isRead(name)) return true;
+    if (!symbols.isOpen(name)) {
+        symbols.open(name);
+        return false;
+    }
+    symbols.read(name);
+    return true;
 }
 
 std::shared_ptr<const Samples> Library::sound(std::string_view className) {

@@ -14,6 +14,13 @@ public:
     std::vector<std::string> names() const;
     /// Throws `Error`, naming the file and the element.
     const Blueprint& read(const std::string& className);
+    /// Reading in two steps, each shorter than the whole: first the file that holds the symbol is parsed,
+    /// then the symbol is read from it. Throws `Error`.
+    bool isOpen(const std::string& className) const {
+        return documents_.contains(fileOfClass_.at(className));
+    }
+    void open(const std::string& className) { document(fileOfClass_.at(className)); }
+    bool isRead(const std::string& className) const { return symbols_.contains(className); }
 
 private:
     class Parts;

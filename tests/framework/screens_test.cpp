@@ -1,3 +1,4 @@
+#include "framework/core/depositary/depositary.h"
 #include "tests/framework/fixture_app.h"
 
 using namespace framework;
@@ -74,6 +75,26 @@ TEST_F(Screens, WhatAScreenStartedEndsWithIt) {
     advance(1000);
     EXPECT_THAT(takeNotes(), ElementsAre("built direct", "ran direct", "built menu", "ran menu"));
     EXPECT_EQ(census(), before);
+}
+
+TEST_F(Screens, ArtWantedLaterIsReadOnLaterTurnsAndWhatFollowsEndsWithTheHandle) {
+    boot();
+    std::vector<std::string> steps;
+    auto reading = VerimondFramework::depositary()->whenRead("Gate", [&] {
+        steps.push_back("read");
+        return rt::setTimeout(1000, [&] { steps.push_back("kept"); });
+    });
+    auto missing = VerimondFramework::depositary()->whenRead("Nothing", [&] {
+        steps.push_back("missing");
+        return rt::Subscription();
+    });
+    EXPECT_THAT(steps, IsEmpty());
+    advance(500);
+    EXPECT_THAT(steps, UnorderedElementsAre("read", "missing"));
+    reading.end();
+    advance(2000);
+    EXPECT_THAT(steps, UnorderedElementsAre("read", "missing"));
+    EXPECT_THAT(takeComplaints(), IsEmpty());
 }
 
 TEST_F(Screens, MistakesAreReportedAndTheGameGoesOn) {

@@ -4,6 +4,7 @@
 #include "framework/framework.h"
 #include "framework/messages.h"
 #include "runtime/data/text.h"
+#include "runtime/motion/schedule.h"
 
 namespace framework {
 namespace {
@@ -30,6 +31,25 @@ std::optional<AssetClass> lookUp(
 constexpr auto REPORTED = &VerimondFrameworkGraphicsResource::getClassByName;
 constexpr auto QUIET = &VerimondFrameworkGraphicsResource::findClass;
 
+/// Between two steps of reading ahead: enough for a frame to be painted.
+constexpr double READ_STEP_PAUSE = 40;
+
+struct Reading {
+    std::string text;
+    std::function<rt::Subscription()> then;
+    rt::Subscription step;
+    rt::Subscription result;
+};
+
+void stepLater(const VerimondFrameworkDepositary& depositary, const std::shared_ptr<Reading>& reading) {
+    reading->step = rt::setTimeout(READ_STEP_PAUSE, [&depositary, weak = std::weak_ptr(reading)] {
+        const auto kept = weak.lock();
+        if (!kept) return;
+        if (!depositary.readAhead(kept->text)) return stepLater(depositary, kept);
+        kept->result = kept->then();
+    });
+}
+
 }  // namespace
 
 VerimondFrameworkDepositary::VerimondFrameworkDepositary(const rt::XmlElement& game) {
@@ -54,8 +74,21 @@ std::shared_ptr<rt::MovieClip> VerimondFrameworkDepositary::getGraphic(std::stri
     return clip ? clip : std::make_shared<rt::MovieClip>();
 }
 
-void VerimondFrameworkDepositary::readAhead(std::string_view text) const {
-    if (const auto found = lookUp(graphics_, text, QUIET)) found->readAhead();
+bool VerimondFrameworkDepositary::readAhead(std::string_view text) const {
+    const auto found = lookUp(graphics_, text, QUIET);
+    return !found || found->readAhead();
+}
+
+rt::Subscription VerimondFrameworkDepositary::whenRead(std::string text,
+                                                       std::function<rt::Subscription()> then) const {
+    auto reading = std::make_shared<Reading>(Reading{std::move(text), std::move(then), {}, {}});
+    stepLater(*this, reading);
+    auto link = std::make_shared<rt::Link>();
+    link->onEnd = [reading] {
+        reading->step.end();
+        reading->result.end();
+    };
+    return rt::Subscription(link);
 }
 
 std::vector<std::string> VerimondFrameworkDepositary::graphicNames() const {

@@ -24,9 +24,12 @@ public:
     std::optional<AssetClass> getSoundClass(std::string_view text) const;
     /// A new instance; an empty clip when there is no such symbol.
     std::shared_ptr<rt::MovieClip> getGraphic(std::string_view text) const;
-    /// Reads a symbol's art before it is first wanted, where reading it would hold up that moment. Quiet:
-    /// what is missing or malformed is reported when it is wanted.
-    void readAhead(std::string_view text) const;
+    /// The next step of reading a symbol's art before it is first wanted, where reading it would hold up that
+    /// moment; true once it is read. Quiet: what is missing or malformed is reported when it is wanted.
+    bool readAhead(std::string_view text) const;
+    /// Reads a symbol's art ahead, a step a turn, then calls `then`, whose handle lasts as long as this one.
+    /// Reading a large symbol takes longer than a frame, which what is merely expected must not cost.
+    rt::Subscription whenRead(std::string text, std::function<rt::Subscription()> then) const;
     /// Of every symbol in the graphics libraries.
     std::vector<std::string> graphicNames() const;
     /// Null when there is no such sound.

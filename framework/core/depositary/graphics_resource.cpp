@@ -40,11 +40,12 @@ std::shared_ptr<const rt::Samples> AssetClass::createSound() const {
     return readAsset(*this, [this] { return library->sound(name); });
 }
 
-void AssetClass::readAhead() const {
+bool AssetClass::readAhead() const {
     try {
-        library->readAhead(name);
+        return library->readAhead(name);
     } catch (const rt::Error&) {
         // Its first instance reports it.
+        return true;
     }
 }
 

@@ -17,8 +17,9 @@ struct AssetClass {
     /// Each gives null for an asset of the other kind. A malformed drawing is reported, and gives null too.
     std::shared_ptr<rt::MovieClip> createGraphic() const;
     std::shared_ptr<const rt::Samples> createSound() const;
-    /// Reads a symbol's art now. A malformed one is left to be reported when it is first created.
-    void readAhead() const;
+    /// The next step of reading a symbol's art ahead (see `rt::Library::readAhead`). True once it is over. A
+    /// malformed one is left to be reported when it is first created.
+    bool readAhead() const;
 };
 
 class IVerimondFrameworkGraphicsAndSoundsResource : public virtual IVerimondFrameworkResource {

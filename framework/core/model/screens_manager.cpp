@@ -109,10 +109,9 @@ void VerimondFrameworkScreensManager::readAheadLater() {
     if (unread_->empty()) return;
     readAhead_ = rt::setTimeout(READ_AHEAD_PAUSE, [this] {
         // Reading takes frames on a slow machine: it waits for a moment in which nothing moves.
-        if (!rt::tweens::running() && !rt::MovieClip::anyMoving()) {
-            VerimondFramework::depositary()->readAhead(unread_->back());
+        if (!rt::tweens::running() && !rt::MovieClip::anyMoving() &&
+            VerimondFramework::depositary()->readAhead(unread_->back()))
             unread_->pop_back();
-        }
         readAheadLater();
     });
 }

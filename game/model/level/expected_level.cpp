@@ -1,5 +1,6 @@
 #include "game/model/level/expected_level.h"
 
+#include "framework/core/depositary/depositary.h"
 #include "framework/core/structure/screens.h"
 #include "framework/framework.h"
 #include "game/model/services.h"
@@ -12,11 +13,14 @@ rt::Subscription expectLevel(int level) {
     const auto* screen =
         VerimondFramework::screens() ? VerimondFramework::screens()->getScreenByName("game") : nullptr;
     if (!screen) return {};
-    const auto view = createGraphic(screen->view().depositary());
-    const auto container = containerOf(*view);
-    container->removeChildren();
-    container->addChild(createGraphic(numbered("Assetlevel", level)));
-    return rt::expect(view, *VerimondFramework::container());
+    // Reading a level's art in one go would stall the screen that has just begun.
+    return VerimondFramework::depositary()->whenRead(numbered("Assetlevel", level), [screen, level] {
+        const auto view = createGraphic(screen->view().depositary());
+        const auto container = containerOf(*view);
+        container->removeChildren();
+        container->addChild(createGraphic(numbered("Assetlevel", level)));
+        return rt::expect(view, *VerimondFramework::container());
+    });
 }
 
 }  // namespace game
