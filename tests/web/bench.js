@@ -171,18 +171,23 @@ async function idleFigures(player, cdp, label) {
     const pids = browserProcesses();
     const taskTime = async () =>
         (await cdp.send('Performance.getMetrics')).metrics.find((metric) => metric.name === 'TaskDuration').value;
-    const before = { tasks: await taskTime(), all: processorTime(pids), wall: performance.now() };
 
-    const { timeline } = await traced(page, async () => {
+    const { result: busy, timeline } = await traced(page, async () => {
+        // Inside the trace: starting and collecting it keeps the browser busier than the page does.
+        const before = { tasks: await taskTime(), all: processorTime(pids), wall: performance.now() };
         await mark(page, 'idle');
         await pause(IDLE_TIME);
         await mark(page, 'idle end');
+        const wall = performance.now() - before.wall;
+        return {
+            main: (((await taskTime()) - before.tasks) * 1000 * 100) / wall,
+            all: ((processorTime(pids) - before.all) * 100) / wall,
+        };
     });
-    const wall = performance.now() - before.wall;
     const wakes = timeline.wakesBetween(timeline.marks.get('idle'), timeline.marks.get('idle end'));
     print(`${label}: wakes a second`, wakes, '/s', 1);
-    print(`${label}: main thread busy`, (((await taskTime()) - before.tasks) * 1000 * 100) / wall, '%', 1);
-    print(`${label}: all the browser's processes`, ((processorTime(pids) - before.all) * 100) / wall, '% core', 1);
+    print(`${label}: main thread busy`, busy.main, '%', 1);
+    print(`${label}: all the browser's processes`, busy.all, '% core', 1);
     return wakes;
 }
 
