@@ -72,6 +72,43 @@ test('sound begins with the first gesture; links, the clipboard, saving, printin
         assert.deepEqual(player.errors, []);
     }));
 
+test('sound sleeps while nothing can be heard, and a click wakes it from its first sample', () =>
+    withPlayer(DESKTOP, async (player) => {
+        const { page } = player;
+        await page.addInitScript(() => {
+            window.contexts = [];
+            window.AudioContext = class extends AudioContext {
+                constructor(...values) {
+                    super(...values);
+                    window.contexts.push(this);
+                }
+            };
+            window.starts = [];
+            const { start } = AudioBufferSourceNode.prototype;
+            AudioBufferSourceNode.prototype.start = function (when, offset) {
+                const running = this.context.state === 'running';
+                window.starts.push({ duration: this.buffer.duration, offset, running });
+                start.call(this, when, offset);
+            };
+        });
+        // Rendering silence costs the browser as much as rendering music.
+        const asleep = () =>
+            page.waitForFunction(() => contexts.length && contexts.every((context) => context.state === 'suspended'));
+        await player.open();
+        await page.waitForFunction(() => starts.some((start) => start.duration > 30));
+        await player.openTopPanel('btn_music');
+        await player.tap('btn_music');
+        await asleep();
+
+        // The click is asked while every context sleeps, and must not lose its first sample to the waking.
+        await player.tap('btn_play');
+        const click = await page.waitForFunction(() => starts.find((start) => start.duration < 1));
+        const { offset, running } = await click.jsonValue();
+        assert.deepEqual({ offset, running }, { offset: 0, running: true });
+        await asleep();
+        assert.deepEqual(player.errors, []);
+    }));
+
 test('on a phone a field takes composed text, and a long press opens the menu', () =>
     withPlayer(PHONE, async (player) => {
         const { page } = player;

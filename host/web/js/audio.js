@@ -1,25 +1,41 @@
 const seconds = () => performance.now() / 1000;
-
 /**
- * Browsers allow no sound before a gesture, and decode in their own time. What was started earlier joins in where
- * it would be by then.
+ * In seconds. Each buffer wakes an audio thread in two of the browser's processes: with the device's shortest, the
+ * menu's music alone kept 3 to 7 % of a core busy. Music may start and fade a third of a second late; a click may not.
  */
-export function createAudioServices() {
-    const sounds = new Map();
+const LOOP_LATENCY = 0.1;
+/** In milliseconds. What was rendered last is still on its way to the speaker, and clicks come in bursts. */
+const REST_DELAY = 1000;
+
+/** Voices in a context of their own latency, which sleeps while none of them can be heard. */
+function createMixer(latencyHint) {
     const voices = new Map();
-    let lastId = 0;
     let context;
+    let rest;
 
     function applyVolume({ gains, volume, pan }) {
         gains?.forEach((node, side) => (node.gain.value = volume * Math.min(1, side ? 1 + pan : 1 - pan)));
     }
 
+    /** Moves a voice's start to now: it waited for the page, not for the player. */
+    function holdUp(voice, now = seconds()) {
+        Object.assign(voice, { origin: now - (voice.asked - voice.origin), asked: now });
+    }
+
+    function end(id) {
+        voices.delete(id);
+        settle();
+    }
+
     function begin(id, voice) {
         const { buffer, repeats } = voice;
         if (!buffer) return;
-        const position = Math.max(0, seconds() - voice.origin);
+        const now = seconds();
+        if (voice.held) holdUp(voice, now);
+        voice.held = false;
+        const position = Math.max(0, now - voice.origin);
         const remaining = buffer.duration * (repeats + 1) - position;
-        if (remaining <= 0) return void voices.delete(id);
+        if (remaining <= 0) return end(id);
 
         const source = (voice.source = new AudioBufferSourceNode(context, { buffer, loop: repeats > 0 }));
         const stereo = new ChannelMergerNode(context, { numberOfInputs: 2 });
@@ -32,7 +48,7 @@ export function createAudioServices() {
         stereo.connect(context.destination);
         source.onended = () => {
             stereo.disconnect();
-            voices.delete(id);
+            end(id);
         };
         source.start(0, position % buffer.duration);
         if (repeats > 0) source.stop(context.currentTime + remaining);
@@ -44,19 +60,84 @@ export function createAudioServices() {
         voice.source = voice.gains = null;
     }
 
+    /** Silence keeps those threads as busy as music. */
+    function settle() {
+        clearTimeout(rest);
+        if (!document.hidden && [...voices.values()].some((voice) => voice.volume > 0)) {
+            if (context?.state !== 'running') context?.resume();
+        } else if (context?.state === 'running') {
+            if (document.hidden) context.suspend();
+            else rest = setTimeout(() => context.suspend(), REST_DELAY);
+        }
+    }
+
+    return {
+        wake() {
+            if (!context) {
+                context = Object.assign(new AudioContext({ latencyHint }), {
+                    onstatechange() {
+                        voices.forEach(silence);
+                        if (context.state === 'running') voices.forEach((voice, id) => begin(id, voice));
+                        settle();
+                    },
+                });
+                // Some browsers let a context start only within a gesture; once it has, it may sleep and wake.
+                context.resume();
+            }
+            settle();
+        },
+        settle,
+        decoded(sound, buffer) {
+            voices.forEach((voice, id) => {
+                if (voice.sound !== sound) return;
+                // Late rather than without its first notes: a click is over in a tenth of a second.
+                holdUp(Object.assign(voice, { buffer }));
+                if (context?.state === 'running') begin(id, voice);
+            });
+        },
+        /** Its voices would never end, and keep the context awake. */
+        lost(sound) {
+            voices.forEach((voice, id) => voice.sound === sound && end(id));
+        },
+        play(id, voice) {
+            // Once sound is allowed, a voice asked in view waits only for the context to wake, and starts from its
+            // beginning; before the first gesture, or in a hidden tab, it joins in where it would be by then.
+            voice.held = context !== undefined && !document.hidden;
+            voices.set(id, voice);
+            if (context?.state === 'running') begin(id, voice);
+            else settle();
+        },
+        setVolume(id, volume, pan) {
+            if (!voices.has(id)) return;
+            applyVolume(Object.assign(voices.get(id), { volume, pan }));
+            settle();
+        },
+        stop(id) {
+            if (!voices.has(id)) return;
+            silence(voices.get(id));
+            end(id);
+        },
+    };
+}
+
+/**
+ * Browsers allow no sound before a gesture, and decode in their own time. What was started earlier joins in where
+ * it would be by then.
+ */
+export function createAudioServices() {
+    const sounds = new Map();
+    const loops = createMixer(LOOP_LATENCY);
+    const shots = createMixer('interactive');
+    const mixers = [loops, shots];
+    let lastId = 0;
+
     function wake() {
         if (!window.AudioContext || navigator.userActivation?.hasBeenActive === false) return;
-        context ??= Object.assign(new AudioContext(), {
-            onstatechange() {
-                voices.forEach(silence);
-                if (context.state === 'running') voices.forEach((voice, id) => begin(id, voice));
-            },
-        });
-        if (context.state !== 'running') context.resume();
+        mixers.forEach((mixer) => mixer.wake());
     }
 
     for (const gesture of ['pointerdown', 'pointerup', 'touchend', 'keydown']) addEventListener(gesture, wake, true);
-    document.addEventListener('visibilitychange', () => context?.[document.hidden ? 'suspend' : 'resume']());
+    document.addEventListener('visibilitychange', () => mixers.forEach((mixer) => mixer.settle()));
 
     return {
         addSound(sound, sampleRate, length, padding, bytes) {
@@ -70,30 +151,27 @@ export function createAudioServices() {
                     const buffer = new AudioBuffer({ length, sampleRate });
                     buffer.copyToChannel(decoded.getChannelData(0).subarray(lead, lead + length), 0);
                     sounds.set(sound, buffer);
-                    voices.forEach((voice, id) => {
-                        if (voice.sound !== sound) return;
-                        // Late rather than without its first notes: a click is over in a tenth of a second.
-                        Object.assign(voice, { buffer, origin: voice.origin + seconds() - voice.asked });
-                        if (context?.state === 'running') begin(id, voice);
-                    });
+                    mixers.forEach((mixer) => mixer.decoded(sound, buffer));
                 },
-                (error) => console.warn(`A sound cannot be decoded: ${error}`),
+                (error) => {
+                    console.warn(`A sound cannot be decoded: ${error}`);
+                    sounds.delete(sound);
+                    mixers.forEach((mixer) => mixer.lost(sound));
+                },
             );
         },
         play(sound, start, repeats, volume, pan) {
             if (!sounds.has(sound)) return 0;
             const now = seconds();
             const voice = { sound, buffer: sounds.get(sound), origin: now - start, asked: now, repeats, volume, pan };
-            voices.set(++lastId, voice);
-            if (context?.state === 'running') begin(lastId, voice);
+            (repeats > 0 ? loops : shots).play(++lastId, voice);
             return lastId;
         },
         setVolume(id, volume, pan) {
-            if (voices.has(id)) applyVolume(Object.assign(voices.get(id), { volume, pan }));
+            mixers.forEach((mixer) => mixer.setVolume(id, volume, pan));
         },
         stop(id) {
-            if (voices.has(id)) silence(voices.get(id));
-            voices.delete(id);
+            mixers.forEach((mixer) => mixer.stop(id));
         },
     };
 }
