@@ -10,6 +10,8 @@ namespace {
 constexpr double SLIDE_DISTANCE = 700;
 constexpr double SLIDE_SECONDS = 0.5;
 constexpr double FADE_SECONDS = 0.5;
+/// In milliseconds.
+constexpr double LONGEST_WAIT = 1500;
 constexpr double PICTURE_SCALE = 0.85;
 constexpr rt::Point WIDE_PICTURE{640, 220};
 constexpr rt::Point TALL_PICTURE{320, 440};
@@ -46,8 +48,15 @@ void PreviewScreen::iniModel() {
     levels_ = wholeNumberOf("amount_levels");
     enableArrows(false);
     beside_[1] = hangingOf(1);
-    nearby_ += rt::expect(beside_[1], *container_);
-    slide(1);
+    nearby_ += rt::expect(beside_[1], *container_, false, [this] { firstPainted_ = true; });
+    // The first comes in as if after one that has gone.
+    tween(*container_, {.delay = SLIDE_SECONDS, .onComplete = [this] { bringFirst(rt::now()); }});
+}
+
+void PreviewScreen::bringFirst(double since) {
+    // Painted as it moved, it would stop on a slow machine; so it waits for its painting, a while at most.
+    if (firstPainted_ || rt::now() - since >= LONGEST_WAIT) return slide(1);
+    delay([this, since] { bringFirst(since); });
 }
 
 void PreviewScreen::turn(int step) {
@@ -73,12 +82,8 @@ void PreviewScreen::slide(int step) {
         };
         tween(*shown_, {.x = 0, .time = SLIDE_SECONDS, .onComplete = arrived});
     };
-    if (shown_) {
-        tween(*shown_, {.x = -step * SLIDE_DISTANCE, .time = SLIDE_SECONDS, .onComplete = gone});
-    } else {
-        // The first comes in as if after one that has gone.
-        tween(*container_, {.delay = SLIDE_SECONDS, .onComplete = gone});
-    }
+    if (!shown_) return gone();
+    tween(*shown_, {.x = -step * SLIDE_DISTANCE, .time = SLIDE_SECONDS, .onComplete = gone});
 }
 
 std::shared_ptr<rt::Sprite> PreviewScreen::hangingOf(int level) const {

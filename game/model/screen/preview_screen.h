@@ -19,6 +19,8 @@ public:
 private:
     /// `step` is 1 or -1.
     void turn(int step);
+    /// Slides the first picture in once it is painted, or once it has waited long enough since `since`.
+    void bringFirst(double since);
     void slide(int step);
     /// The picture of `level`, dealt, framed and locked as it will hang.
     std::shared_ptr<rt::Sprite> hangingOf(int level) const;
@@ -37,6 +39,7 @@ private:
     rt::Point area_;
     int shownLevel_ = 1;
     int levels_ = 0;
+    bool firstPainted_ = false;
     std::shared_ptr<rt::Sprite> shown_;
     /// The pictures hung ahead on either side of the one shown, by the step that leads to them.
     std::map<int, std::shared_ptr<rt::Sprite>> beside_;
