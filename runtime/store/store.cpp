@@ -115,13 +115,16 @@ void Store::flushThisTurn(std::function<void()> refused) {
 }
 
 std::optional<Map> Store::readSaved() const {
-    const std::optional<Bytes> content = host().storage().read(name_);
+    std::optional<Bytes> content = host().storage().read(name_);
     if (!content) return std::nullopt;
+    if (known_ && known_->first == *content) return known_->second;
     std::optional<Map> data = decode(*content);
     if (!data) {
         host().storage().setAside(name_);
         trace("The store \"" + name_ + "\" was damaged and has been set aside.");
+        return data;
     }
+    known_.emplace(std::move(*content), *data);
     return data;
 }
 
@@ -131,7 +134,10 @@ void Store::writeChanges() const {
     Map merged = saved && !cleared_ ? *saved : data_;
     for (const auto& [key, field] : changedFields_) setFieldOf(merged, key, field, data_[key][field]);
     for (const std::string& key : changedKeys_) merged.set(key, data_[key]);
-    if (merged != saved) host().storage().write(name_, encode(merged));
+    if (merged == saved) return;
+    Bytes content = encode(merged);
+    host().storage().write(name_, content);
+    known_.emplace(std::move(content), std::move(merged));
 }
 
 void Store::flushSoon() {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "runtime/data/value.h"
@@ -48,6 +49,8 @@ private:
     std::set<std::pair<std::string, std::string>> changedFields_;
     bool cleared_ = false;
     bool refusalLogged_ = false;
+    /// The bytes last read or written, and what they hold: reading back what this copy wrote decodes nothing.
+    mutable std::optional<std::pair<Bytes, Map>> known_;
     Subscription pendingFlush_;
     Subscription endOfTurn_;
     std::vector<std::function<void()>> toldOfRefusal_;
