@@ -56,8 +56,8 @@ public:
     void decodeImage(rt::Bytes file, std::function<void(std::shared_ptr<rt::Canvas>)> done) override;
     rt::Bytes encodePng(const rt::Canvas& canvas) override;
     rt::Bytes encodeJpeg(const rt::Canvas& canvas, int quality) override;
-    /// At the end of a turn: what it painted is drawn then, not in the frame that first shows it.
-    static void settle();
+    /// Also at the end of a turn: what it painted is drawn then, not in the frame that first shows it.
+    void settle() override;
 };
 
 }  // namespace host

@@ -83,7 +83,7 @@ void WebHost::finishTurn() {
         if (const auto wake = runtime_.nextWake()) js::call("wakeIn", {*wake - now()});
         runtime_.paint(*screen_);
     }
-    WebGraphics::settle();
+    graphics_.settle();
 }
 
 double WebHost::now() const {

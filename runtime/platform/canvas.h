@@ -66,6 +66,9 @@ public:
     /// Both throw `Error` on failure.
     virtual Bytes encodePng(const Canvas& canvas) = 0;
     virtual Bytes encodeJpeg(const Canvas& canvas, int quality) = 0;
+    /// Has what was painted so far really drawn, where the host only records it and draws it later, so that
+    /// painting timed in slices pays for itself within them.
+    virtual void settle() {}
 };
 
 }  // namespace rt

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "runtime/display/stage.h"
+#include "runtime/platform/host.h"
 #include "runtime/render/expectation.h"
 
 namespace rt {
@@ -81,7 +82,10 @@ void Renderer::paintAhead(const Expected& expected) {
     const auto end =
         turnBegan_ + std::chrono::duration_cast<Clock::duration>(
                          std::chrono::duration<double, std::milli>(AHEAD_SHARE * 1000 / stage().frameRate()));
-    workAhead_ = !compositor_.paintAhead(expected.items, [&] { return Clock::now() >= end; });
+    workAhead_ = !compositor_.paintAhead(expected.items, [&] {
+        host().graphics().settle();
+        return Clock::now() >= end;
+    });
     for (std::size_t rank = 0; rank < expected.sources.size(); ++rank) {
         Expectation& source = *expected.sources[rank];
         if (source.whenPainted && compositor_.finished(expected.items[rank]))

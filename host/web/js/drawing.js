@@ -6,11 +6,6 @@ const [MOVE, LINE, CUBIC] = [0, 1, 2];
 const CAPS = ['butt', 'round', 'square'];
 const JOINS = ['miter', 'round', 'bevel'];
 const MITER_LIMIT = 4;
-/**
- * Paintings on one canvas between two settlings. The browser draws a canvas's recording only when it settles, so
- * painting that is timed in slices must settle as it goes, or its slices end up many times longer than timed.
- */
-const PAINTS_PER_SETTLE = 16;
 /** In screens' worth of pixels: what the spare canvases may hold. */
 const SPARE_SCREENS = 2;
 
@@ -28,7 +23,6 @@ export function createDrawing(screen, program, bridge) {
      * in the frame that shows it. So each is drawn as soon as its painting is over, where its cost is counted.
      */
     let painting;
-    let paintedSinceSettled = 0;
     const pixel = Object.assign(document.createElement('canvas'), { width: 1, height: 1 }).getContext('2d');
     let lastId = 0;
     /**
@@ -41,7 +35,7 @@ export function createDrawing(screen, program, bridge) {
     const numbers = (address, count) => program.HEAPF64.subarray(address / 8, address / 8 + count);
 
     function paint(id) {
-        if (id !== painting || ++paintedSinceSettled > PAINTS_PER_SETTLE) settle();
+        if (id !== painting) settle();
         painting = id;
         return contexts.get(id);
     }
@@ -56,7 +50,6 @@ export function createDrawing(screen, program, bridge) {
             pixel.canvas.width = 1;
         }
         painting = undefined;
-        paintedSinceSettled = 0;
     }
 
     function newContext(width, height) {
