@@ -23,7 +23,7 @@ void Renderer::beginTurn() {
     turnBegan_ = std::chrono::steady_clock::now();
     if (!std::exchange(paintedThisTurn_, false)) {
         for (const auto& expectation : expectations()) {
-            if (expectation->whenPainted) std::exchange(expectation->whenPainted, {})();
+            if (expectation->live && expectation->whenPainted) std::exchange(expectation->whenPainted, {})();
         }
     }
 }
@@ -88,7 +88,8 @@ void Renderer::paintAhead(const Expected& expected) {
     });
     for (std::size_t rank = 0; rank < expected.sources.size(); ++rank) {
         Expectation& source = *expected.sources[rank];
-        if (source.whenPainted && compositor_.finished(expected.items[rank]))
+        // One that is told may end another meanwhile.
+        if (source.live && source.whenPainted && compositor_.finished(expected.items[rank]))
             std::exchange(source.whenPainted, {})();
     }
 }

@@ -282,6 +282,18 @@ TEST_F(PaintingAhead, TheOneWhoWaitsHearsOnceItIsPaintedOrWhereNothingPaints) {
     EXPECT_EQ(rasterCounts().onDemand, before);
 }
 
+TEST_F(PaintingAhead, OneWhoseHandleEndedIsNotToldEvenWithinTheSameTelling) {
+    for (const bool painting : {false, true}) {
+        headless.paintEveryTurn = painting;
+        int told = 0;
+        // The newest is told first.
+        Subscription older = expect(symbol(SCENE), stage(), false, [&] { ++told; });
+        const Subscription newer = expect(symbol(SCENE), stage(), false, [&] { older.end(); });
+        advance(1000);
+        EXPECT_EQ(told, 0) << (painting ? "painted" : "where nothing paints");
+    }
+}
+
 TEST_F(PaintingAhead, WhatIsExpectedIsPaintedUntilItsHandleEnds) {
     headless.paintEveryTurn = true;
     Subscription expected = expect(symbol(SCENE), stage());
