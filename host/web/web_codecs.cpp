@@ -2,7 +2,7 @@
 
 #include "host/web/bridge.h"
 #include "runtime/data/codecs.h"
-#include "runtime/data/xml.h"
+#include "runtime/data/xml_reader.h"
 
 namespace host {
 
@@ -10,21 +10,9 @@ namespace {
 
 class WebCodecs final : public rt::Codecs {
 public:
+    // The browser's DOMParser, and the walk over what it builds, take many times longer than reading here.
     void parseXml(std::string_view text, rt::XmlBuilder& builder) const override {
-        // Tokens that each end in a zero, which XML cannot hold. Their first character tells their kind.
-        const rt::Value tokens = js::call("parseXml", {}, rt::asBytes(text));
-        for (std::string_view rest = rt::asText(tokens.bytes()); !rest.empty();) {
-            const char kind = rest.front();
-            const std::string_view token = rest.substr(1, rest.find('\0') - 1);
-            rest.remove_prefix(token.size() + 2);
-            if (kind == '<') builder.open(std::string(token));
-            if (kind == '>') builder.close();
-            if (kind == '"') builder.addText(token);
-            if (kind == '@') {
-                const std::size_t sign = token.find('=');
-                builder.addAttribute(std::string(token.substr(0, sign)), std::string(token.substr(sign + 1)));
-            }
-        }
+        rt::readXml(text, builder);
     }
 
     rt::Bytes compress(rt::ByteView bytes) const override { return js::call("compress", {}, bytes).bytes(); }

@@ -1,12 +1,17 @@
 #include <array>
+#include <optional>
 
 #include "runtime/data/amf3.h"
 #include "runtime/data/base64.h"
+#include "runtime/data/codecs.h"
 #include "runtime/data/compression.h"
 #include "runtime/data/error.h"
 #include "runtime/data/json.h"
 #include "runtime/data/packed_object.h"
 #include "runtime/data/remoting_envelope.h"
+#include "runtime/data/text.h"
+#include "runtime/data/xml.h"
+#include "runtime/data/xml_reader.h"
 #include "runtime/store/store.h"
 #include "tests/fuzz/targets.h"
 
@@ -37,6 +42,18 @@ std::array<rt::Bytes, 2> plainAndCompressed(rt::ByteView input) {
     return {rt::Bytes(input.begin(), input.end()), rt::compress(input)};
 }
 
+/// The root as XML again; nothing when the reader refuses the text.
+template <class Read>
+std::optional<std::string> rewritten(Read read) {
+    rt::XmlBuilder builder;
+    try {
+        read(builder);
+    } catch (const rt::Error&) {
+        return std::nullopt;
+    }
+    return builder.root().markup();
+}
+
 }  // namespace
 
 void amf3(rt::ByteView input) {
@@ -53,6 +70,16 @@ void packedObject(rt::ByteView input) {
     for (const rt::Bytes& bytes : plainAndCompressed(input)) {
         use(readOrNothing(rt::uncryptObj, rt::encodeBase64(bytes)));
     }
+}
+
+// The browser reads XML with a reader of our own, so where both readers take a text they must agree on it.
+void xml(rt::ByteView input) {
+    const std::string_view text = rt::asText(input);
+    // Every document is refused before it reaches a reader unless it is UTF-8 without zeros.
+    if (!rt::isValidUtf8(text) || text.find('\0') != std::string_view::npos) return;
+    const auto own = rewritten([&](rt::XmlBuilder& builder) { rt::readXml(text, builder); });
+    const auto native = rewritten([&](rt::XmlBuilder& builder) { rt::codecs().parseXml(text, builder); });
+    require(!own || !native || *own == *native, "both readers read a document alike");
 }
 
 // A store is opened only once, but every flush reads its file again.

@@ -16,6 +16,7 @@ constexpr Target TARGETS[] = {
     {"envelope", fuzz::envelope},
     {"packed_object", fuzz::packedObject},
     {"store_file", fuzz::storeFile},
+    {"xml", fuzz::xml},
     {"site_list", fuzz::siteList},
     {"skin_list", fuzz::skinList},
     {"game_settings", fuzz::gameSettings},

@@ -9,6 +9,7 @@ void amf3(rt::ByteView input);
 void envelope(rt::ByteView input);
 void packedObject(rt::ByteView input);
 void storeFile(rt::ByteView input);
+void xml(rt::ByteView input);
 
 void siteList(rt::ByteView input);
 void skinList(rt::ByteView input);

@@ -34,26 +34,7 @@ function decompress(maxSize, bytes) {
     return result;
 }
 
-/** In the form that web_codecs.cpp reads. */
-function tokensOf(element) {
-    let tokens = `<${element.tagName}\0`;
-    for (const name of element.getAttributeNames()) tokens += `@${name}=${element.getAttribute(name)}\0`;
-    for (let node = element.firstChild; node; node = node.nextSibling) {
-        if (node instanceof Element) tokens += tokensOf(node);
-        else if (node instanceof Text) tokens += `"${node.data}\0`;
-    }
-    return `${tokens}>\0`;
-}
-
-function parseXml(bytes) {
-    const parsed = new DOMParser().parseFromString(new TextDecoder().decode(bytes).trimStart(), 'text/xml');
-    const mistake = parsed.querySelector('parsererror');
-    if (mistake) throw new Error(`malformed XML: ${mistake.textContent}`);
-    return new TextEncoder().encode(tokensOf(parsed.documentElement));
-}
-
 export const codecServices = {
-    parseXml,
     compress: (bytes) => zlibSync(bytes),
     decompress,
     md5,
