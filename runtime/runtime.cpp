@@ -15,6 +15,8 @@ namespace rt {
 namespace {
 
 constexpr double NEVER = std::numeric_limits<double>::infinity();
+/// Of most screens.
+constexpr double DISPLAY_FRAME = 1000.0 / 60;
 
 }  // namespace
 
@@ -93,6 +95,9 @@ std::optional<double> Runtime::nextWake() const {
     double wake = schedule::nextTimerDue().value_or(NEVER);
     if (stage().frameRate() > 0 && framesWanted())
         wake = std::min({wake, nextFrame_, tweens::running() ? nextTweenStep_ : NEVER});
+    // Painting ahead goes on between the game's frames too, so that it is over sooner. Each turn keeps to
+    // its share of a frame all the same.
+    if (renderer_->hasWorkAhead()) wake = std::min(wake, now() + DISPLAY_FRAME);
     return wake == NEVER ? std::nullopt : std::optional(wake);
 }
 

@@ -22,7 +22,7 @@ constexpr Step STEPS[] = {
 
 /// Painting the next screen ahead takes a few frames; a slow machine that needs far longer sees it painted
 /// as it opens.
-constexpr double LONGEST_HOLD = 1500;
+constexpr double LONGEST_HOLD = 3000;
 
 }  // namespace
 
