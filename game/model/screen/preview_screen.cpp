@@ -48,42 +48,38 @@ void PreviewScreen::iniModel() {
     levels_ = wholeNumberOf("amount_levels");
     enableArrows(false);
     beside_[1] = hangingOf(1);
-    nearby_ += rt::expect(beside_[1], *container_, false, [this] { firstPainted_ = true; });
+    nearby_ += rt::expect(beside_[1], *container_, false, [this] { painted_.insert(1); });
     // The first comes in as if after one that has gone.
-    tween(*container_, {.delay = SLIDE_SECONDS, .onComplete = [this] { bringFirst(rt::now()); }});
-}
-
-void PreviewScreen::bringFirst(double since) {
-    // Painted as it moved, it would stop on a slow machine; so it waits for its painting, a while at most.
-    if (firstPainted_ || rt::now() - since >= LONGEST_WAIT) return slide(1);
-    delay([this, since] { bringFirst(since); });
+    tween(*container_, {.delay = SLIDE_SECONDS, .onComplete = [this] { bringIn(1, rt::now()); }});
 }
 
 void PreviewScreen::turn(int step) {
-    if (shownLevel_ + step < 1 || shownLevel_ + step > levels_) return;
+    // Until the first has come in, there is nothing to turn from.
+    if (!shown_ || shownLevel_ + step < 1 || shownLevel_ + step > levels_) return;
     shownLevel_ += step;
     enableArrows(false);
     fadeArrows(0);
-    slide(step);
+    tween(*shown_, {.x = -step * SLIDE_DISTANCE, .time = SLIDE_SECONDS, .onComplete = [this, step] {
+                        bringIn(step, rt::now());
+                    }});
 }
 
-void PreviewScreen::slide(int step) {
+void PreviewScreen::bringIn(int step, double since) {
+    // Painted as it moved, it would stop on a slow machine; so it waits for its painting, a while at most.
+    if (!painted_.contains(step) && rt::now() - since < LONGEST_WAIT)
+        return delay([this, step, since] { bringIn(step, since); });
     // The pictures move, not the container, so that those beside it are painted ahead where they will rest.
-    const auto gone = [this, step] {
-        auto left = std::exchange(shown_, beside_.contains(step) ? beside_[step] : hangingOf(shownLevel_));
-        if (left) left->setX(0);
-        container_->removeChildren();
-        container_->addChild(shown_);
-        shown_->setX(step * SLIDE_DISTANCE);
-        const auto arrived = [this, step, left = std::move(left)] {
-            enableArrows(true);
-            fadeArrows(1);
-            expectAround(left, step);
-        };
-        tween(*shown_, {.x = 0, .time = SLIDE_SECONDS, .onComplete = arrived});
+    auto left = std::exchange(shown_, beside_.contains(step) ? beside_[step] : hangingOf(shownLevel_));
+    if (left) left->setX(0);
+    container_->removeChildren();
+    container_->addChild(shown_);
+    shown_->setX(step * SLIDE_DISTANCE);
+    const auto arrived = [this, step, left = std::move(left)] {
+        enableArrows(true);
+        fadeArrows(1);
+        expectAround(left, step);
     };
-    if (!shown_) return gone();
-    tween(*shown_, {.x = -step * SLIDE_DISTANCE, .time = SLIDE_SECONDS, .onComplete = gone});
+    tween(*shown_, {.x = 0, .time = SLIDE_SECONDS, .onComplete = arrived});
 }
 
 std::shared_ptr<rt::Sprite> PreviewScreen::hangingOf(int level) const {
@@ -122,12 +118,13 @@ bool PreviewScreen::isWide(const rt::Sprite& holder) {
 void PreviewScreen::expectAround(const std::shared_ptr<rt::Sprite>& gone, int step) {
     beside_.clear();
     nearby_.clear();
+    painted_.clear();
     if (gone) beside_[-step] = gone;
     for (const int side : {-1, 1}) {
         const int level = shownLevel_ + side;
         if (level < 1 || level > levels_) continue;
         if (!beside_.contains(side)) beside_[side] = hangingOf(level);
-        nearby_ += rt::expect(beside_[side], *container_);
+        nearby_ += rt::expect(beside_[side], *container_, false, [this, side] { painted_.insert(side); });
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 
 #include "framework/core/model/screen_model.h"
 
@@ -19,9 +20,9 @@ public:
 private:
     /// `step` is 1 or -1.
     void turn(int step);
-    /// Slides the first picture in once it is painted, or once it has waited long enough since `since`.
-    void bringFirst(double since);
-    void slide(int step);
+    /// Slides the picture that `step` leads to in once it is painted, or once it has waited long enough since
+    /// `since`.
+    void bringIn(int step, double since);
     /// The picture of `level`, dealt, framed and locked as it will hang.
     std::shared_ptr<rt::Sprite> hangingOf(int level) const;
     /// In its place, grey when it is locked, without its frame and lock.
@@ -39,10 +40,11 @@ private:
     rt::Point area_;
     int shownLevel_ = 1;
     int levels_ = 0;
-    bool firstPainted_ = false;
     std::shared_ptr<rt::Sprite> shown_;
     /// The pictures hung ahead on either side of the one shown, by the step that leads to them.
     std::map<int, std::shared_ptr<rt::Sprite>> beside_;
+    /// The steps whose pictures are painted.
+    std::set<int> painted_;
     rt::Subscriptions nearby_;
 };
 
