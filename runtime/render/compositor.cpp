@@ -79,9 +79,8 @@ const Canvas& Compositor::rasterOf(const DisplayItem& item) {
     return *raster.pixels;
 }
 
-bool Compositor::paintAhead(const Expected& expected, const std::function<bool()>& enough) {
-    // Something is always painted, so that a slow frame cannot starve what is expected.
-    worked_ = false;
+bool Compositor::paintAhead(const Expected& expected, const std::function<bool()>& enough, bool stepAnyway) {
+    worked_ = !stepAnyway;
     for (std::size_t rank = 0; rank < expected.size(); ++rank) {
         for (const auto& item : expected[rank]) {
             if (!paintAhead(item, expectedStamp(rank), enough)) return false;

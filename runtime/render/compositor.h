@@ -22,8 +22,9 @@ public:
     /// Only within `area`.
     void draw(Canvas& canvas, const DisplayList& items, const Rect& area);
     /// Makes the rasters that `expected` lacks, or finishes them, a part at a time, until `enough` holds; but
-    /// only while they fit the budget. False while some are left that would fit.
-    bool paintAhead(const Expected& expected, const std::function<bool()>& enough);
+    /// only while they fit the budget. False while some are left that would fit. With `stepAnyway` one part
+    /// is painted even if `enough` holds from the start, so that a run of slow frames cannot starve them.
+    bool paintAhead(const Expected& expected, const std::function<bool()>& enough, bool stepAnyway);
     /// Whether every raster that `items` need is finished.
     bool finished(const DisplayList& items) const;
 

@@ -46,14 +46,14 @@ std::vector<Rect> Renderer::paint(Canvas& screen, const DisplayObject* overlay) 
         screen.fill(Path::rectangle(area), Color{background_->rgb}, FillRule::NonZero);
         compositor_.draw(screen, shown_, area);
     }
-    paintAhead(expected);
+    paintAhead(expected, true);
     return damage;
 }
 
 void Renderer::paintAhead() {
     const Expected expected = expectedItems();
     beginFrame(expected);
-    paintAhead(expected);
+    paintAhead(expected, false);
 }
 
 Renderer::Expected Renderer::expectedItems() const {
@@ -74,7 +74,7 @@ void Renderer::beginFrame(const Expected& expected) {
     compositor_.beginFrame(shown_, expected.items, std::max(SMALLEST_CACHE, CACHED_SCREENS * screenBytes));
 }
 
-void Renderer::paintAhead(const Expected& expected) {
+void Renderer::paintAhead(const Expected& expected, bool shown) {
     paintedThisTurn_ = true;
     workAhead_ = false;
     if (expected.items.empty() || stage().frameRate() <= 0) return;
@@ -82,10 +82,13 @@ void Renderer::paintAhead(const Expected& expected) {
     const auto end =
         turnBegan_ + std::chrono::duration_cast<Clock::duration>(
                          std::chrono::duration<double, std::milli>(AHEAD_SHARE * 1000 / stage().frameRate()));
-    workAhead_ = !compositor_.paintAhead(expected.items, [&] {
-        host().graphics().settle();
-        return Clock::now() >= end;
-    });
+    workAhead_ = !compositor_.paintAhead(
+        expected.items,
+        [&] {
+            host().graphics().settle();
+            return Clock::now() >= end;
+        },
+        !shown);
     for (std::size_t rank = 0; rank < expected.sources.size(); ++rank) {
         Expectation& source = *expected.sources[rank];
         // One that is told may end another meanwhile.

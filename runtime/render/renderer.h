@@ -31,7 +31,8 @@ private:
 
     Expected expectedItems() const;
     void beginFrame(const Expected& expected);
-    void paintAhead(const Expected& expected);
+    /// A turn that has shown a frame stays within its share; one that shows nothing paints a part anyway.
+    void paintAhead(const Expected& expected, bool shown);
 
     Compositor compositor_;
     DisplayList shown_;

@@ -211,7 +211,7 @@ TEST_F(PaintingAhead, AnEffectFilteredInBandsLooksAsOneMadeOnDemand) {
         Compositor ahead;
         ahead.beginFrame({}, {items}, 64 << 20);
         int calls = 1;
-        while (!ahead.paintAhead({items}, [] { return true; })) ++calls;
+        while (!ahead.paintAhead({items}, [] { return true; }, true)) ++calls;
         const std::size_t before = rasterCounts().onDemand;
         const auto actual = headless.graphics().createCanvas(900, 700);
         ahead.draw(*actual, items, area);
@@ -238,7 +238,7 @@ TEST_F(PaintingAhead, AnEffectMadeAheadLooksAsOneMadeOnDemand) {
 
     Compositor ahead;
     ahead.beginFrame({}, {items}, 16 << 20);
-    while (!ahead.paintAhead({items}, [] { return true; })) {
+    while (!ahead.paintAhead({items}, [] { return true; }, true)) {
     }
     const std::size_t before = rasterCounts().onDemand;
     const auto actual = canvas();
