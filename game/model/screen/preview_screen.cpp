@@ -11,7 +11,7 @@ constexpr double SLIDE_DISTANCE = 700;
 constexpr double SLIDE_SECONDS = 0.5;
 constexpr double FADE_SECONDS = 0.5;
 /// In milliseconds.
-constexpr double LONGEST_WAIT = 1500;
+constexpr double LONGEST_WAIT = 3000;
 constexpr double PICTURE_SCALE = 0.85;
 constexpr rt::Point WIDE_PICTURE{640, 220};
 constexpr rt::Point TALL_PICTURE{320, 440};
