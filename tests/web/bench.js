@@ -12,8 +12,8 @@ const SLOWDOWNS = [1, 4];
 const CATEGORIES = ['toplevel', 'devtools.timeline', 'disabled-by-default-devtools.timeline'];
 /** A pause is counted in frames of the game's own rate. */
 const GAME_FRAME = 1000 / 31;
-/** A gate shuts, the next screen is built behind it, and it opens again within this. */
-const GATE_TIME = 3000;
+/** A gate shuts, stays shut while the next screen is built and painted behind it (3 s at most), and opens. */
+const GATE_TIME = 5000;
 /** A slide takes 1 s, and the arrows fade in over another half second. */
 const SLIDE_TIME = 1700;
 const IDLE_TIME = 10_000;
@@ -129,11 +129,12 @@ async function pressMarked(player, button, name) {
 /** Plays the gates and slides, with a trace running; gives the spans to look at, by kind. */
 async function playTransitions(player) {
     const spans = [];
+    // The stage is looked at only between the spans: describing it keeps the page's main thread busy.
     const gate = async (name, button, result) => {
         await pressMarked(player, button, name);
-        await player.see(result);
         spans.push({ kind: 'gate', name, length: GATE_TIME });
         await pause(GATE_TIME);
+        await player.see(result);
     };
     await gate('menu to modes', 'btn_play', 'btn_type_1');
     await gate('modes to level', 'btn_play', 'tf_diff');
@@ -141,8 +142,9 @@ async function playTransitions(player) {
     await gate('menu to gallery', 'btn_preview', 'btn_next');
     for (let level = 2; level <= 9; ++level) {
         const name = `slide to ${level}`;
+        const { aim } = await player.see('btn_next');
         await mark(player.page, name);
-        await player.tapAt((await player.see('btn_next')).aim);
+        await player.tapAt(aim);
         spans.push({ kind: 'slide', name, length: SLIDE_TIME });
         await pause(SLIDE_TIME + 300);
     }
