@@ -102,9 +102,12 @@ bool Compositor::paintAhead(const DisplayItem& item, std::uint64_t stamp,
         if (!finished(item.effect->items)) return true;
     }
     if (worked_ && enough()) return false;
-    Raster* raster = found != rasters_.end() ? &found->second : startRaster(item, stamp);
+    const bool isNew = found == rasters_.end();
+    Raster* raster = isNew ? startRaster(item, stamp) : &found->second;
     if (!raster) return true;
     worked_ = true;
+    // The pixels of a large canvas take a while to be set aside: a slice of their own.
+    if (isNew && enough()) return false;
     paintSome(*raster, item, enough);
     if (raster->finished) ++counts.ahead;
     return raster->finished;

@@ -52,8 +52,11 @@ export function createDrawing(screen, program, bridge) {
         painting = undefined;
     }
 
+    /** Its pixels are set aside now, where the program counts the time, rather than when it is first drawn on. */
     function newContext(width, height) {
-        return Object.assign(document.createElement('canvas'), { width, height }).getContext('2d');
+        const context = Object.assign(document.createElement('canvas'), { width, height }).getContext('2d');
+        context?.clearRect(0, 0, 1, 1);
+        return context;
     }
 
     /** A spare of that size, as blank as a new one. */
