@@ -33,6 +33,13 @@ function processorTime(pids) {
     }, 0);
 }
 
+/** The share of a core that `pids` take over the next `milliseconds`, in per cent. */
+async function processorShare(pids, milliseconds) {
+    const [before, start] = [processorTime(pids), performance.now()];
+    await pause(milliseconds);
+    return ((processorTime(pids) - before) * 100) / (performance.now() - start);
+}
+
 /** The browser's processes: those of this program's descendants that are Chromium's. */
 function browserProcesses() {
     const parents = new Map();
@@ -174,22 +181,19 @@ async function idleFigures(player, cdp, label) {
     const taskTime = async () =>
         (await cdp.send('Performance.getMetrics')).metrics.find((metric) => metric.name === 'TaskDuration').value;
 
-    const { result: busy, timeline } = await traced(page, async () => {
-        // Inside the trace: starting and collecting it keeps the browser busier than the page does.
-        const before = { tasks: await taskTime(), all: processorTime(pids), wall: performance.now() };
+    // Outside the trace, which keeps the browser far busier than the page does; the trace then counts the wakes.
+    const [tasks, wall] = [await taskTime(), performance.now()];
+    const all = await processorShare(pids, IDLE_TIME);
+    const main = (((await taskTime()) - tasks) * 1000 * 100) / (performance.now() - wall);
+    const { timeline } = await traced(page, async () => {
         await mark(page, 'idle');
         await pause(IDLE_TIME);
         await mark(page, 'idle end');
-        const wall = performance.now() - before.wall;
-        return {
-            main: (((await taskTime()) - before.tasks) * 1000 * 100) / wall,
-            all: ((processorTime(pids) - before.all) * 100) / wall,
-        };
     });
     const wakes = timeline.wakesBetween(timeline.marks.get('idle'), timeline.marks.get('idle end'));
     print(`${label}: wakes a second`, wakes, '/s', 1);
-    print(`${label}: main thread busy`, busy.main, '%', 1);
-    print(`${label}: all the browser's processes`, busy.all, '% core', 1);
+    print(`${label}: main thread busy`, main, '%', 1);
+    print(`${label}: all the browser's processes`, all, '% core', 1);
     return wakes;
 }
 
