@@ -103,10 +103,15 @@ bool Compositor::paintAhead(const DisplayItem& item, std::uint64_t stamp,
     }
     if (worked_ && enough()) return false;
     const bool isNew = found == rasters_.end();
+    // Dropping the pixels of other rasters, and setting aside those of a new one, take a slice apiece.
+    if (const std::size_t bytes = costOf(item.extent); isNew && bytes_ + bytes > budget_) {
+        if (!makeRoom(bytes, stamp)) return true;
+        worked_ = true;
+        if (enough()) return false;
+    }
     Raster* raster = isNew ? startRaster(item, stamp) : &found->second;
     if (!raster) return true;
     worked_ = true;
-    // The pixels of a large canvas take a while to be set aside: a slice of their own.
     if (isNew && enough()) return false;
     paintSome(*raster, item, enough);
     if (raster->finished) ++counts.ahead;
