@@ -63,6 +63,14 @@ protected:
     }
 
     std::shared_ptr<Canvas> canvas() { return headless.graphics().createCanvas(250, 200); }
+
+    /// Paints everything expected ahead one step at a time and returns how many calls that took.
+    static int paintAllAhead(Compositor& compositor, const DisplayList& items) {
+        const auto oneStep = [] { return true; };
+        int calls = 1;
+        while (!compositor.paintAhead({items}, oneStep, true)) ++calls;
+        return calls;
+    }
 };
 
 TEST_F(PaintingAhead, ArtPaintedInPartsLeavesTheSamePixelsAsAtOnce) {
@@ -210,8 +218,7 @@ TEST_F(PaintingAhead, AnEffectFilteredInBandsLooksAsOneMadeOnDemand) {
 
         Compositor ahead;
         ahead.beginFrame({}, {items}, 64 << 20);
-        int calls = 1;
-        while (!ahead.paintAhead({items}, [] { return true; }, true)) ++calls;
+        const int calls = paintAllAhead(ahead, items);
         const std::size_t before = rasterCounts().onDemand;
         const auto actual = headless.graphics().createCanvas(900, 700);
         ahead.draw(*actual, items, area);
@@ -238,8 +245,7 @@ TEST_F(PaintingAhead, AnEffectMadeAheadLooksAsOneMadeOnDemand) {
 
     Compositor ahead;
     ahead.beginFrame({}, {items}, 16 << 20);
-    while (!ahead.paintAhead({items}, [] { return true; }, true)) {
-    }
+    paintAllAhead(ahead, items);
     const std::size_t before = rasterCounts().onDemand;
     const auto actual = canvas();
     ahead.draw(*actual, items, area);
