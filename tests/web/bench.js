@@ -20,24 +20,30 @@ const IDLE_TIME = 10_000;
 /** Long enough for the buttons of a new screen to answer. */
 const SETTLE_TIME = 1500;
 
-/** Milliseconds of processor time that `pids` have had, from /proc. */
-function processorTime(pids) {
-    const tick = 1000 / 100;
-    return pids.reduce((sum, pid) => {
+/** Milliseconds of processor time that each thread of `pids` has had: exact, where the clock's ticks are 10 ms. */
+function processorTimes(pids) {
+    const times = new Map();
+    for (const pid of pids) {
         try {
-            const fields = readFileSync(`/proc/${pid}/stat`, 'utf8').split(') ')[1].split(' ');
-            return sum + (Number(fields[11]) + Number(fields[12])) * tick;
+            for (const thread of readdirSync(`/proc/${pid}/task`)) {
+                const nanoseconds = readFileSync(`/proc/${pid}/task/${thread}/schedstat`, 'utf8').split(' ')[0];
+                times.set(thread, Number(nanoseconds) / 1e6);
+            }
         } catch {
-            return sum;
+            // It has ended meanwhile.
         }
-    }, 0);
+    }
+    return times;
 }
 
 /** The share of a core that `pids` take over the next `milliseconds`, in per cent. */
 async function processorShare(pids, milliseconds) {
-    const [before, start] = [processorTime(pids), performance.now()];
+    const [before, start] = [processorTimes(pids), performance.now()];
     await pause(milliseconds);
-    return ((processorTime(pids) - before) * 100) / (performance.now() - start);
+    let busy = 0;
+    // A thread that ended meanwhile is left out, rather than taken off with all the time it ever had.
+    for (const [thread, time] of processorTimes(pids)) busy += time - (before.get(thread) ?? 0);
+    return (busy * 100) / (performance.now() - start);
 }
 
 /** The browser's processes: those of this program's descendants that are Chromium's. */

@@ -3,7 +3,7 @@ const seconds = () => performance.now() / 1000;
  * In seconds. Each buffer wakes an audio thread in two of the browser's processes: with the device's shortest, the
  * menu's music alone kept 3 to 7 % of a core busy. Music may start and fade a third of a second late; a click may not.
  */
-const LOOP_LATENCY = 0.1;
+const LOOP_LATENCY = 0.25;
 /** In milliseconds. What was rendered last is still on its way to the speaker, and clicks come in bursts. */
 const REST_DELAY = 1000;
 
