@@ -68,7 +68,10 @@ std::string toUtf8(std::u32string_view codePoints) {
 
 bool isValidUtf8(std::string_view text) {
     while (!text.empty()) {
-        if (!takeCodePoint(text)) return false;
+        // Most text is ASCII, which needs no decoding.
+        const auto ascii = std::find_if(text.begin(), text.end(), [](char c) { return (c & 0x80) != 0; });
+        text.remove_prefix(static_cast<std::size_t>(ascii - text.begin()));
+        if (!text.empty() && !takeCodePoint(text)) return false;
     }
     return true;
 }

@@ -47,6 +47,29 @@ void forEachSegment(const Path& path, bool asFill, Visit visit) {
     if (asFill && current != start) lineTo(start);
 }
 
+/// Calls `visit` with each t in (0, 1) at which one coordinate of a cubic turns back: at most two.
+template <class Visit>
+void forEachTurn(double p0, double p1, double p2, double p3, Visit visit) {
+    const double a = p1 - p0;
+    const double b = p2 - p1;
+    const double c = p3 - p2;
+    // The derivative over 3 is (a - 2b + c) t² + 2 (b - a) t + a.
+    const double square = a - 2 * b + c;
+    const double linear = 2 * (b - a);
+    const auto inside = [&](double t) {
+        if (t > 0 && t < 1) visit(t);
+    };
+    if (std::abs(square) <= 1e-9 * (std::abs(a) + std::abs(b) + std::abs(c))) {
+        if (linear != 0) inside(-a / linear);
+        return;
+    }
+    const double discriminant = linear * linear - 4 * square * a;
+    if (discriminant < 0) return;
+    const double root = std::sqrt(discriminant);
+    inside((-linear + root) / (2 * square));
+    inside((-linear - root) / (2 * square));
+}
+
 double distanceToSegment(Point point, Point from, Point to) {
     const Point along = to - from;
     const Point offset = point - from;
@@ -129,10 +152,37 @@ Rect Path::bounds() const {
     if (points_.empty()) return {};
     Point low = points_.front();
     Point high = low;
-    forEachSegment(*this, false, [&](Point from, Point to) {
-        low = {std::min({low.x, from.x, to.x}), std::min({low.y, from.y, to.y})};
-        high = {std::max({high.x, from.x, to.x}), std::max({high.y, from.y, to.y})};
-    });
+    const auto include = [&](Point point) {
+        low = {std::min(low.x, point.x), std::min(low.y, point.y)};
+        high = {std::max(high.x, point.x), std::max(high.y, point.y)};
+    };
+    // A curve passes its ends, and between them it reaches furthest where it turns back. A point that
+    // only moves the pen draws nothing.
+    Point start;
+    Point current;
+    const Point* next = points_.data();
+    for (const auto verb : verbs_) {
+        switch (verb) {
+            case Verb::Move: start = current = *next++; break;
+            case Verb::Line:
+                include(current);
+                include(current = *next++);
+                break;
+            case Verb::Cubic: {
+                const auto turn = [&, from = current](double t) { include(onCubic(from, next, t)); };
+                forEachTurn(current.x, next[0].x, next[1].x, next[2].x, turn);
+                forEachTurn(current.y, next[0].y, next[1].y, next[2].y, turn);
+                include(current);
+                include(current = next[2]);
+                next += 3;
+                break;
+            }
+            case Verb::Close:
+                include(current);
+                include(current = start);
+                break;
+        }
+    }
     return Rect::between(low, high);
 }
 

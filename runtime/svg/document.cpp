@@ -91,6 +91,7 @@ void Document::index(std::vector<XmlElement>& path) {
         throw Error("its id is used twice");
     }
     if (element.hasAttribute("data-class")) symbols_.emplace(element.attribute("data-class"), path);
+    if (const auto file = fileOfReference(hrefOf(element)); !file.empty()) references_.insert(file);
     for (const auto& child : element.children()) {
         if (isEditorNote(child)) continue;
         path.push_back(child);
@@ -194,6 +195,12 @@ std::string property(const XmlElement& element, std::string_view name) {
 
 std::string hrefOf(const XmlElement& element) {
     return element.attribute(element.hasAttribute("href") ? "href" : "xlink:href");
+}
+
+std::string fileOfReference(std::string_view href) {
+    // A folder before the file's name only serves editors: a library's files are known by their bare names.
+    const auto path = href.substr(0, href.find('#'));
+    return std::string(path.substr(path.rfind('/') + 1));
 }
 
 double numberOf(const XmlElement& element, std::string_view attribute, double fallback) {

@@ -124,14 +124,31 @@ const Document& SymbolReader::document(const std::string& fileName) {
     return documents_.try_emplace(fileName, fileName, asText(file->second)).first->second;
 }
 
+void SymbolReader::open(const std::string& className) {
+    if (const auto file = fileToOpen(className)) document(*file);
+}
+
+std::optional<std::string> SymbolReader::fileToOpen(const std::string& className) const {
+    std::vector<std::string> files{fileOfClass_.at(className)};
+    for (std::size_t next = 0; next < files.size(); ++next) {
+        const auto open = documents_.find(files[next]);
+        if (open == documents_.end()) return files[next];
+        for (const auto& file : open->second.references()) {
+            // A file that is not there is reported by the reading that needs it.
+            if (files_.contains(file) && std::find(files.begin(), files.end(), file) == files.end())
+                files.push_back(file);
+        }
+    }
+    return std::nullopt;
+}
+
 SymbolReader::Source SymbolReader::follow(const Source& use, const Style& style) {
     const auto href = hrefOf(use.element);
     const std::size_t hash = href.find('#');
     if (hash == std::string::npos) throw Error("it must refer to an id");
-    // A folder before the file's name only serves editors: a library's files are known by their bare names.
-    const auto path = href.substr(0, hash);
-    const Document& file = path.empty() ? *use.document : document(path.substr(path.rfind('/') + 1));
-    return {file.byId(href.substr(hash + 1)), &file, style};
+    const auto file = fileOfReference(href);
+    const Document& document = file.empty() ? *use.document : this->document(file);
+    return {document.byId(href.substr(hash + 1)), &document, style};
 }
 
 std::shared_ptr<const Blueprint> SymbolReader::readShared(const Source& source) {

@@ -14,12 +14,10 @@ public:
     std::vector<std::string> names() const;
     /// Throws `Error`, naming the file and the element.
     const Blueprint& read(const std::string& className);
-    /// Reading in two steps, each shorter than the whole: first the file that holds the symbol is parsed,
-    /// then the symbol is read from it. Throws `Error`.
-    bool isOpen(const std::string& className) const {
-        return documents_.contains(fileOfClass_.at(className));
-    }
-    void open(const std::string& className) { document(fileOfClass_.at(className)); }
+    /// Reading in steps, each shorter than the whole: each file that the symbol may draw on is parsed in a
+    /// step of its own, its own file first, and then the symbol is read from them. Throws `Error`.
+    bool isOpen(const std::string& className) const { return !fileToOpen(className); }
+    void open(const std::string& className);
     bool isRead(const std::string& className) const { return symbols_.contains(className); }
 
 private:
@@ -37,6 +35,8 @@ private:
     };
 
     const Document& document(const std::string& fileName);
+    /// Of the symbol's file and those that it refers to, in turn, the first that is still unparsed.
+    std::optional<std::string> fileToOpen(const std::string& className) const;
     Source follow(const Source& use, const Style& style);
     std::shared_ptr<const Blueprint> readShared(const Source& source);
     std::shared_ptr<const Blueprint> readClip(const Source& source, const Matrix& matrix, bool masked);

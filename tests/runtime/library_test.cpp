@@ -115,3 +115,27 @@ TEST_F(SvgLibrary, WhatIsOutsideTheSubsetIsRefusedWithItsPlace) {
     }
     EXPECT_THROW(Library(toBytes("a.svg\n99999999999\n<svg/>")), Error);
 }
+
+TEST_F(SvgLibrary, ReadingAheadParsesEachFileInAStepOfItsOwnBeforeTheDrawings) {
+    std::string bundle;
+    const auto file = [&](const std::string& name, const std::string& svg) {
+        bundle += name + "\n" + std::to_string(svg.size()) + "\n" + svg;
+    };
+    file("scene.svg", R"(<svg data-class="Scene"><use href="parts/leaves.svg#leaf"/><use href="#own"/>)"
+                      R"(<rect id="own" width="2" height="2"/></svg>)");
+    file("leaves.svg", "<svg><defs><path id='leaf' d='M0 0h5v5z'/></defs><use href='stems.svg#stem'/></svg>");
+    file("stems.svg", "<svg><defs><path id='stem' d='M0 0v5'/></defs></svg>");
+    file("broken.svg", R"(<svg data-class="Broken"><use href="missing.svg#a"/></svg>)");
+    Library library(toBytes(bundle));
+
+    int steps = 1;
+    while (!library.readAhead("Scene")) ++steps;
+    EXPECT_EQ(steps, 4);
+    EXPECT_TRUE(library.readAhead("Scene"));
+    EXPECT_EQ(library.create("Scene")->localBounds(), (Rect{0, 0, 5, 5}));
+
+    // What is missing is told by the step that needs it.
+    EXPECT_FALSE(library.readAhead("Broken"));
+    EXPECT_THAT([&] { library.readAhead("Broken"); },
+                testing::ThrowsMessage<Error>(HasSubstr("no missing.svg")));
+}
