@@ -149,15 +149,15 @@ void Path::append(const Path& other, const Matrix& matrix) {
 }
 
 Rect Path::bounds() const {
-    if (points_.empty()) return {};
-    Point low = points_.front();
-    Point high = low;
+    // The box starts at the first point drawn, not the first point named: that may only move the pen.
+    std::optional<Point> low;
+    Point high;
     const auto include = [&](Point point) {
-        low = {std::min(low.x, point.x), std::min(low.y, point.y)};
+        if (!low) low = high = point;
+        low = Point{std::min(low->x, point.x), std::min(low->y, point.y)};
         high = {std::max(high.x, point.x), std::max(high.y, point.y)};
     };
-    // A curve passes its ends, and between them it reaches furthest where it turns back. A point that
-    // only moves the pen draws nothing.
+    // A curve passes its ends, and between them it reaches furthest where it turns back.
     Point start;
     Point current;
     const Point* next = points_.data();
@@ -183,7 +183,7 @@ Rect Path::bounds() const {
                 break;
         }
     }
-    return Rect::between(low, high);
+    return low ? Rect::between(*low, high) : Rect{};
 }
 
 std::optional<Rect> Path::asRectangle() const {

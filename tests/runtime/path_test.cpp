@@ -54,6 +54,7 @@ TEST(PathBounds, ReachTheFurthestPointsOfEachCurve) {
 
 TEST(PathBounds, HoldWhatIsDrawnAndNotWhereThePenOnlyMoved) {
     Path lines;
+    lines.moveTo({100, 100});
     lines.moveTo({5, 5});
     lines.moveTo({-40, 3});
     lines.lineTo({10, 20});
@@ -65,4 +66,9 @@ TEST(PathBounds, HoldWhatIsDrawnAndNotWhereThePenOnlyMoved) {
     dot.moveTo({7, 8});
     dot.close();
     EXPECT_EQ(dot.bounds(), (Rect{7, 8, 0, 0}));
+
+    Path moves;
+    moves.moveTo({7, 8});
+    moves.moveTo({70, 80});
+    EXPECT_EQ(moves.bounds(), Rect{});
 }
