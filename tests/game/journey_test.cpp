@@ -1,3 +1,4 @@
+#include "game/model/level/difference_clips.h"
 #include "runtime/render/compositor.h"
 #include "tests/game/game_test.h"
 
@@ -137,6 +138,27 @@ TEST_F(JourneyTest, TheGalleryTurnsToPicturesThatWerePaintedAhead) {
         EXPECT_LT(rt::rasterCounts().onDemandBytes - before, screen.width * screen.height * 4 / 20) << arrow;
         advance(2000);
     }
+}
+
+TEST_F(JourneyTest, TheGalleryDealsAPictureAnewEachTimeItComesIn) {
+    const auto variants = [&] {
+        std::vector<int> frames;
+        for (int number = 1; number <= game::DIFFERENCE_CLIPS; ++number)
+            frames.push_back(get<rt::MovieClip>(game::numbered("d", number)).currentFrame());
+        return frames;
+    };
+    player.start();
+    player.follow("btn_preview");
+    advance(1000);
+    // Ten clips of two variants or more: the same deal five times running would be a fault, not luck.
+    int dealtAgain = 0;
+    for (int round = 0; round < 5; ++round) {
+        const auto before = variants();
+        turnGallery("btn_next");
+        turnGallery("btn_prev");
+        dealtAgain += variants() != before;
+    }
+    EXPECT_GE(dealtAgain, 4);
 }
 
 TEST_F(JourneyTest, EachGateOpensOnAScreenPaintedBehindIt) {

@@ -18,13 +18,21 @@ constexpr rt::Point TALL_PICTURE{320, 440};
 constexpr std::string_view NEXT = "btn_next";
 constexpr std::string_view PREVIOUS = "btn_prev";
 
-std::shared_ptr<rt::MovieClip> createPicture(int level) {
+constexpr std::string_view PICTURE = "picture";
+
+/// Every time a picture comes in, it shows a variant of its own.
+void deal(rt::MovieClip& picture, int level) {
     const std::string asset = numbered("AssetPicture", level);
-    auto picture = createGraphic(asset);
     for (int number = 1; number <= DIFFERENCE_CLIPS; ++number) {
-        if (const auto clip = findDifference(*picture, number, asset))
+        if (const auto clip = findDifference(picture, number, asset))
             showVariant(*clip, randomVariant(*clip));
     }
+}
+
+std::shared_ptr<rt::MovieClip> createPicture(int level) {
+    auto picture = createGraphic(numbered("AssetPicture", level));
+    picture->setName(std::string(PICTURE));
+    deal(*picture, level);
     return picture;
 }
 
@@ -101,6 +109,7 @@ std::shared_ptr<rt::Sprite> PreviewScreen::hangingOf(int level) const {
 std::shared_ptr<rt::Sprite> PreviewScreen::holderOf(const std::shared_ptr<rt::MovieClip>& picture,
                                                     int level) const {
     auto holder = std::make_shared<rt::Sprite>();
+    holder->setName("holder");
     holder->addChild(picture);
     holder->setScale(PICTURE_SCALE);
     centre(*holder, (isWide(*holder) ? WIDE_PICTURE : TALL_PICTURE) * PICTURE_SCALE);
@@ -119,7 +128,14 @@ void PreviewScreen::expectAround(const std::shared_ptr<rt::Sprite>& gone, int st
     beside_.clear();
     nearby_.clear();
     painted_.clear();
-    if (gone) beside_[-step] = gone;
+    // The one that has just gone is kept, to be turned back to without building it again, but dealt anew.
+    if (gone) {
+        if (const auto holder = gone->getChildByName<rt::Sprite>("holder")) {
+            if (const auto picture = holder->getChildByName<rt::MovieClip>(PICTURE))
+                deal(*picture, shownLevel_ - step);
+        }
+        beside_[-step] = gone;
+    }
     for (const int side : {-1, 1}) {
         const int level = shownLevel_ + side;
         if (level < 1 || level > levels_) continue;

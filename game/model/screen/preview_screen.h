@@ -28,8 +28,7 @@ private:
     /// In its place, grey when it is locked, without its frame and lock.
     std::shared_ptr<rt::Sprite> holderOf(const std::shared_ptr<rt::MovieClip>& picture, int level) const;
     static bool isWide(const rt::Sprite& holder);
-    /// Has the pictures on either side of the one shown dealt and painted ahead. The one that has just gone
-    /// stays as it was, so that turning back shows it again.
+    /// Has the pictures on either side of the one shown dealt and painted ahead.
     void expectAround(const std::shared_ptr<rt::Sprite>& gone, int step);
     void centre(rt::DisplayObject& object, rt::Point size) const;
     void enableArrows(bool on);
