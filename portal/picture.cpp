@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "runtime/data/error.h"
+#include "runtime/data/png_rows.h"
 
 namespace portal {
 
@@ -37,7 +38,7 @@ std::optional<Picture> Picture::fromPng(rt::ByteView png, PictureSize smallest, 
         return side >= static_cast<png_uint_32>(least) && side <= static_cast<png_uint_32>(most);
     };
     if (!within(image.width, smallest.width, largest.width) ||
-        !within(image.height, smallest.height, largest.height)) {
+        !within(image.height, smallest.height, largest.height) || !rt::pngDataFitsItsRows(png)) {
         png_image_free(&image);
         return std::nullopt;
     }

@@ -29,8 +29,8 @@ inline std::string avatarPicture(const std::string& avatar, PictureSize size) {
 /// The pixels of an uploaded picture.
 class Picture {
 public:
-    /// Nothing unless the bytes are a sound PNG file of a size between those, inclusive. The size is checked
-    /// before any pixel is decoded.
+    /// Nothing unless the bytes are a sound PNG file of a size between those, inclusive, whose data holds no
+    /// more than its rows. The size is checked before any pixel is decoded, and the data before the pixels.
     static std::optional<Picture> fromPng(rt::ByteView png, PictureSize smallest, PictureSize largest);
 
     /// The middle of the picture, scaled so that it just covers the size.

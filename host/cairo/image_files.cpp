@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "runtime/data/error.h"
+#include "runtime/data/png_rows.h"
 #include "runtime/platform/canvas.h"
 
 namespace host {
@@ -35,8 +36,11 @@ std::optional<Pixels> readPng(rt::ByteView file) {
     if (!png_image_begin_read_from_memory(&image, file.data(), file.size())) return std::nullopt;
     auto pixels = allocate(image.width, image.height);
     image.format = PNG_FORMAT_RGBA;
-    if (!pixels || !png_image_finish_read(&image, nullptr, pixels->rgba.data(), 0, nullptr))
+    // libpng would inflate whatever follows the last row.
+    if (!pixels || !rt::pngDataFitsItsRows(file) ||
+        !png_image_finish_read(&image, nullptr, pixels->rgba.data(), 0, nullptr)) {
         return std::nullopt;
+    }
     return pixels;
 }
 

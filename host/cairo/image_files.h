@@ -13,7 +13,8 @@ struct Pixels {
     rt::Bytes rgba{};
 };
 
-/// PNG or JPEG. Nothing when it is malformed, or when its header declares more than a canvas can hold.
+/// PNG or JPEG. Nothing when it is malformed, when its header declares more than a canvas can hold, or when
+/// its data holds more than the rows that its header declares.
 std::optional<Pixels> readImageFile(rt::ByteView file);
 
 /// Both throw `rt::Error`.

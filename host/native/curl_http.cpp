@@ -17,8 +17,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int MAX_REDIRECTS = 5;
-// A server that drips bytes never stalls, so the whole transfer is bounded too.
-constexpr int TIMEOUTS_PER_TRANSFER = 8;
+// A server that drips bytes never stalls, so the whole exchange is bounded by the time-out too. Each of these
+// that moves buys a millisecond more, so that a large download over a slow line may still finish.
+constexpr curl_off_t BYTES_PER_MILLISECOND = 32;
 constexpr int WAIT_STEP_MILLISECONDS = 20;
 
 }  // namespace
@@ -40,11 +41,16 @@ public:
     bool finished() const { return finished_; }
     void deliver() { done_(std::move(reply_)); }
 
-    void checkForStall() {
+    void checkTime() {
         const curl_off_t moved =
             info<curl_off_t>(CURLINFO_SIZE_DOWNLOAD_T) + info<curl_off_t>(CURLINFO_SIZE_UPLOAD_T);
-        if (std::exchange(bytesMoved_, moved) != moved) lastProgress_ = Clock::now();
-        if (!finished_ && Clock::now() - lastProgress_ > timeout_) fail("the connection timed out");
+        const Clock::time_point now = Clock::now();
+        if (std::exchange(bytesMoved_, moved) != moved) lastProgress_ = now;
+        if (finished_) return;
+        if (now - lastProgress_ > timeout_) return fail("the connection timed out");
+        if (now - started_ > timeout_ + std::chrono::milliseconds(moved / BYTES_PER_MILLISECOND)) {
+            fail("the reply came too slowly");
+        }
     }
 
     void complete(CURLcode result) {
@@ -70,8 +76,6 @@ private:
         curl_easy_setopt(easy_, CURLOPT_URL, rt::replaceAll(request_.url, " ", "%20").c_str());
         curl_easy_setopt(easy_, CURLOPT_SSL_VERIFYPEER, 1L);
         curl_easy_setopt(easy_, CURLOPT_SSL_VERIFYHOST, 2L);
-        curl_easy_setopt(easy_, CURLOPT_TIMEOUT_MS,
-                         static_cast<long>(timeout_.count() * TIMEOUTS_PER_TRANSFER));
         curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
         // Otherwise cancelling waits for a slow name lookup to end, and the game with it.
         curl_easy_setopt(easy_, CURLOPT_QUICK_EXIT, 1L);
@@ -134,7 +138,9 @@ private:
     bool finished_ = false;
     int redirects_ = 0;
     std::chrono::milliseconds timeout_ = rt::settings().httpTimeout;
-    Clock::time_point lastProgress_ = Clock::now();
+    // Redirects and all, the exchange has one deadline.
+    Clock::time_point started_ = Clock::now();
+    Clock::time_point lastProgress_ = started_;
     curl_off_t bytesMoved_ = 0;
 };
 
@@ -170,7 +176,7 @@ bool CurlHttp::poll() {
 
     std::vector<RequestId> finished;
     for (const auto& [id, transfer] : transfers_) {
-        transfer->checkForStall();
+        transfer->checkTime();
         if (transfer->finished()) finished.push_back(id);
     }
     // By id, because each callback may send or cancel others.

@@ -9,7 +9,8 @@
 namespace host {
 
 /// HTTP through libcurl, without threads of its own: transfers move, and callbacks run, only inside `poll`
-/// and `wait`. A connection that stalls for the time-out of the settings fails.
+/// and `wait`. A connection that stalls for the time-out of the settings fails, and so does an exchange that
+/// lasts longer than the time-out and the little more that each byte it has moved allows.
 class CurlHttp : public rt::Http {
 public:
     static constexpr std::size_t MAX_REPLY_SIZE = std::size_t{32} << 20;

@@ -3,6 +3,7 @@
 #include "host/web/bridge.h"
 #include "host/web/imports.h"
 #include "runtime/data/error.h"
+#include "runtime/data/png_rows.h"
 
 namespace host {
 
@@ -112,13 +113,18 @@ double WebGraphics::measureText(std::string_view text, const rt::Font& font) {
 }
 
 void WebGraphics::decodeImage(rt::Bytes file, std::function<void(std::shared_ptr<rt::Canvas>)> done) {
-    js::request("decodeImage", {MAX_SIDE, MAX_PIXELS}, file,
-                [done = std::move(done)](const js::Outcome& outcome) {
-                    if (!outcome.error.empty()) return done(nullptr);
-                    const rt::Value& image = outcome.value;
-                    done(std::make_shared<WebCanvas>(image["id"].toInt(), image["width"].toInt(),
-                                                     image["height"].toInt()));
-                });
+    const rt::ByteView bytes = file;
+    // Asked once the script has found the size acceptable, which bounds the inflating. The browser would show
+    // a picture whose data goes on past its rows, which the other hosts refuse.
+    auto decoded = [file = std::move(file), done = std::move(done)](const js::Outcome& outcome) {
+        if (!outcome.error.empty()) return done(nullptr);
+        const rt::Value& image = outcome.value;
+        auto canvas =
+            std::make_shared<WebCanvas>(image["id"].toInt(), image["width"].toInt(), image["height"].toInt());
+        const bool png = rt::asText(file).starts_with("\x89PNG");
+        done(png && !rt::pngDataFitsItsRows(file) ? nullptr : std::move(canvas));
+    };
+    js::request("decodeImage", {MAX_SIDE, MAX_PIXELS}, bytes, std::move(decoded));
 }
 
 void WebGraphics::settle() {

@@ -29,5 +29,6 @@ private:
 
 void measureFrames(Rig& rig, Report& report);
 void measureMemory(Rig& rig, Report& report);
+void measurePictures(Rig& rig, Report& report);
 
 }  // namespace bench

@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <map>
 
 #include "engine/register.h"
 #include "host/native/files.h"
@@ -28,12 +29,16 @@ void Report::atMost(const char* what, double value, double target, const char* u
 // Each part is a run of its own, so that it finds no cache warm and no memory taken.
 int main(int count, char** words) {
     const std::string_view part = count == 2 ? words[1] : "";
-    if (part != "frames" && part != "memory") {
-        std::fputs("usage: fernquill-bench frames|memory\n", stderr);
+    const std::map<std::string_view, void (*)(bench::Rig&, bench::Report&)> parts{
+        {"frames", bench::measureFrames},
+        {"memory", bench::measureMemory},
+        {"pictures", bench::measurePictures}};
+    if (!parts.contains(part)) {
+        std::fputs("usage: fernquill-bench frames|memory|pictures\n", stderr);
         return 2;
     }
     bench::Rig rig;
     bench::Report report;
-    (part == "frames" ? bench::measureFrames : bench::measureMemory)(rig, report);
+    parts.at(part)(rig, report);
     return report.missed() ? 1 : 0;
 }

@@ -1,6 +1,7 @@
 #include "engine/gallery/gallery_manager.h"
 #include "runtime/display/shape.h"
 #include "tests/engine/engine_test.h"
+#include "tests/support/inflating_png.h"
 
 namespace {
 
@@ -115,17 +116,20 @@ TEST_F(PicturesTest, RemotePicturesLoadOnceAndStrictlyInTurn) {
 TEST_F(PicturesTest, EveryFailedLoadGivesOnePixelAndTheQueueGoesOn) {
     headless.packagedFiles["own.png"] = asText(BitmapData(4, 4, {RED}).encodePng());
     headless.http().reply("https://pictures.example/text", "no picture");
+    headless.http().reply("https://pictures.example/inflating",
+                          support::inflatingPng(160, 160, support::rowsSize(4096, 4096)));
     headless.http().stall("https://pictures.example/stalled");
     request("https://pictures.example/for-a-container-that-has-gone");
 
     std::vector<std::shared_ptr<Sprite>> containers;
-    for (const char* address : {"https://pictures.example/stalled", "https://pictures.example/text", "",
-                                "own.png", "https://pictures.example/text"}) {
+    for (const char* address :
+         {"https://pictures.example/stalled", "https://pictures.example/text", "", "own.png",
+          "https://pictures.example/text", "https://pictures.example/inflating"}) {
         containers.push_back(request(address));
     }
     advance(PATIENCE);
     for (const auto& container : containers) EXPECT_EQ(shownWidth(*container), 1);
-    EXPECT_THAT(headless.http().requests, SizeIs(3));
+    EXPECT_THAT(headless.http().requests, SizeIs(4));
 }
 
 }  // namespace

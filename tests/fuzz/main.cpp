@@ -21,6 +21,7 @@ constexpr Target TARGETS[] = {
     {"skin_list", fuzz::skinList},
     {"game_settings", fuzz::gameSettings},
     {"gateway", fuzz::gateway},
+    {"pictures", fuzz::pictures},
 };
 
 const Target* chosen = nullptr;

@@ -16,6 +16,7 @@ void skinList(rt::ByteView input);
 void gameSettings(rt::ByteView input);
 
 void gateway(rt::ByteView input);
+void pictures(rt::ByteView input);
 
 /// One for the whole run, playing a game in a web page.
 host::HeadlessHost& headless();

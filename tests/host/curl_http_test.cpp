@@ -52,6 +52,9 @@ std::unique_ptr<httplib::SSLServer> selfSignedServer() {
 
 class CurlHttpTest : public testing::Test {
 protected:
+    static constexpr std::size_t STEADY_SIZE = std::size_t{20} << 16;
+    static constexpr const char* BINARY = "application/octet-stream";
+
     CurlHttpTest() {
         host::installNativeCodecs();
         std::signal(SIGPIPE, SIG_IGN);
@@ -68,6 +71,23 @@ protected:
         });
         server.Get("/broken", [](auto&, Response& response) { response.status = 500; });
         server.Get("/stall", [this](auto&, auto&) { testEnded.get_future().wait(); });
+        // A byte at a time, each well within the time-out. Of a type that the server does not compress, which
+        // would hold the bytes back.
+        server.Get("/drip", [](auto&, Response& response) {
+            response.set_chunked_content_provider(BINARY, [](std::size_t offset, httplib::DataSink& sink) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                if (offset == 100) sink.done();
+                return offset == 100 || sink.write("x", 1);
+            });
+        });
+        server.Get("/steady", [](auto&, Response& response) {
+            response.set_chunked_content_provider(BINARY, [](std::size_t offset, httplib::DataSink& sink) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                if (offset == STEADY_SIZE) sink.done();
+                const std::string chunk(STEADY_SIZE / 20, 'x');
+                return offset == STEADY_SIZE || sink.write(chunk.data(), chunk.size());
+            });
+        });
         server.Get("/endless", [](auto&, Response& response) {
             response.set_chunked_content_provider("text/plain", [](std::size_t, httplib::DataSink& sink) {
                 const std::string chunk(1 << 16, 'x');
@@ -124,6 +144,15 @@ TEST_F(CurlHttpTest, FailuresSayWhy) {
 TEST_F(CurlHttpTest, AStalledConnectionTimesOut) {
     rt::settings().httpTimeout = std::chrono::milliseconds(300);
     EXPECT_THAT(fetch({site.url("/stall")}).error, HasSubstr("timed out"));
+}
+
+// The drip lasts 2 s and the steady download 1 s.
+TEST_F(CurlHttpTest, AReplyThatDripsTimesOutWhileALargeOneTakesTheTimeItNeeds) {
+    rt::settings().httpTimeout = std::chrono::milliseconds(300);
+    EXPECT_THAT(fetch({site.url("/drip")}).error, HasSubstr("too slowly"));
+    const rt::HttpReply download = fetch({site.url("/steady")});
+    EXPECT_EQ(download.error, "");
+    EXPECT_EQ(download.body.size(), STEADY_SIZE);
 }
 
 TEST_F(CurlHttpTest, RefusesACertificateThatNobodyVouchesFor) {

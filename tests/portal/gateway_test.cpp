@@ -1,6 +1,7 @@
 #include "portal/records/records.h"
 #include "runtime/data/json.h"
 #include "tests/portal/portal_test.h"
+#include "tests/support/inflating_png.h"
 
 using namespace support;
 using namespace testing;
@@ -134,6 +135,9 @@ TEST_F(GatewayTest, EachRefusalHasItsCodeAndChangesNothing) {
         {7, shareLevel(png(640, 481))},
         {7, saveAvatar(session, png(516, 329))},
         {7, saveAvatar(session, png(8, 6))},
+        {7, saveAvatar(session, inflatingPng(516, 330, rowsSize(4096, 4096)))},
+        {7, saveAvatar(session, inflatingPng(516, 330, std::uint64_t{7} << 30))},
+        {7, shareLevel(inflatingPng(640, 480, rowsSize(640, 480) + 1))},
         {7, gameCall("sendSet", session, {nullptr})},
         {8, gameCall("getSet", session, {level}, level)},
         {9, gameCall("getLevel", session, {"' OR 1=1 --"}, "' OR 1=1 --")},

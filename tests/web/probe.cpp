@@ -5,9 +5,13 @@
 #include "api/api.h"
 #include "game/model/services.h"
 #include "runtime/data/json.h"
+#include "runtime/data/settings.h"
+#include "runtime/display/bitmap.h"
 #include "runtime/display/movie_clip.h"
 #include "runtime/display/stage.h"
+#include "runtime/net/loader.h"
 #include "runtime/platform/host.h"
+#include "runtime/platform/http.h"
 #include "runtime/text/text_field.h"
 
 namespace {
@@ -80,4 +84,25 @@ extern "C" EMSCRIPTEN_KEEPALIVE void logPortalErrors() {
         api::VerimondApiEvent::ERROR, [](const api::VerimondApiEvent& event) {
             rt::trace("portal error " + std::to_string(event.message->error_id()));
         });
+}
+
+/// With the time-out shortened, asks this machine's port for a steady download or a drip, and logs the end.
+extern "C" EMSCRIPTEN_KEEPALIVE void fetchWithTimeOut(int port, bool steady, int milliseconds) {
+    rt::settings().httpTimeout = std::chrono::milliseconds(milliseconds);
+    const std::string url = "http://127.0.0.1:" + std::to_string(port) + (steady ? "/steady" : "/drip");
+    rt::host().http().send({url}, [](const rt::HttpReply& reply) {
+        rt::trace("fetched " + (reply.ok() ? std::to_string(reply.body.size()) + " bytes" : reply.error));
+    });
+}
+
+/// Loads a picture from this machine's port and logs its size, or that it cannot be loaded.
+extern "C" EMSCRIPTEN_KEEPALIVE void loadPicture(int port, bool inflating) {
+    static rt::Subscription loading;
+    const std::string url =
+        "http://127.0.0.1:" + std::to_string(port) + (inflating ? "/inflating.png" : "/rows.png");
+    loading = rt::loadImage(url, [](const std::shared_ptr<const rt::BitmapData>& picture) {
+        rt::trace(picture ? "picture of " + std::to_string(picture->width()) + "x" +
+                                std::to_string(picture->height())
+                          : std::string("picture that cannot be loaded"));
+    });
 }

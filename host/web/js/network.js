@@ -1,6 +1,9 @@
 import { concatBytes } from '@noble/hashes/utils.js';
 
 const MAX_REPLY_SIZE = 32 << 20;
+// A server that drips bytes never stalls, so the whole exchange is bounded by the time-out too. Each of these
+// that moves buys a millisecond more, so that a large download over a slow line may still finish.
+const BYTES_PER_MILLISECOND = 32;
 const transfers = new Map();
 
 async function readBody(response, onProgress) {
@@ -10,7 +13,7 @@ async function readBody(response, onProgress) {
     for (let chunk; (chunk = (await reader?.read())?.value); ) {
         if ((size += chunk.length) > MAX_REPLY_SIZE) throw new Error('the reply is too large');
         chunks.push(chunk);
-        onProgress();
+        onProgress(chunk.length);
     }
     return concatBytes(...chunks);
 }
@@ -20,9 +23,16 @@ export const networkServices = {
         const transfer = new AbortController();
         transfers.set(id, transfer);
         let watchdog;
-        const onProgress = () => {
+        const started = performance.now();
+        // The browser tells nothing of a body on its way out, so it counts as moved at once.
+        let moved = post ? body.length : 0;
+        const onProgress = (size = 0) => {
+            moved += size;
             clearTimeout(watchdog);
-            watchdog = setTimeout(() => transfer.abort(new Error('the connection stalled')), timeout);
+            const left = started + timeout + moved / BYTES_PER_MILLISECOND - performance.now();
+            const [wait, error] =
+                left > timeout ? [timeout, 'the connection stalled'] : [Math.max(0, left), 'the reply came too slowly'];
+            watchdog = setTimeout(() => transfer.abort(new Error(error)), wait);
         };
         try {
             onProgress();
