@@ -335,6 +335,10 @@ async function firstMinute(sizeName, slowdown) {
         print('Tasks over 50 ms', tasks.filter((task) => task.length > 50).length, '', 0);
         print('Tasks over 200 ms', tasks.filter((task) => task.length > 200).length, '', 0);
         if (answer !== undefined) print('A press 0.5 s after the menu appears, to its answer', answer, 'ms', 50);
+        for (const phase of ['loading', 'boot']) {
+            const lengths = tasks.filter((task) => phaseAt(task.start) === phase).map((task) => task.length);
+            print(`Longest task while ${phase === 'boot' ? 'booting after Play' : phase}`, Math.max(0, ...lengths), 'ms', slowdown > 1 ? 50 : 33);
+        }
         for (const task of tasks.filter(({ length }) => length > 50)) {
             const at = (task.start - timeline.firstPaint).toFixed(0).padStart(6);
             const what = browserWork(timeline, task);

@@ -30,6 +30,7 @@ const FAULTS = {
     missing: { status: 404 },
     changed: { body: changedEngine() },
     damaged: { body: readFileSync(built('web/site/api/engine/engine.dat')).subarray(0, -5) },
+    bloated: { body: deflateSync(Buffer.alloc(33 << 20)) },
     'changed, unpacked in slices,': { body: changedEngine(), sliced: true },
 };
 

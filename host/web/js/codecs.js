@@ -72,6 +72,8 @@ async function inflateLater(maxSize, bytes) {
         const reading = (async () => {
             for (let read = await reader.read(); !read.done; read = await reader.read()) output.add(read.value);
         })();
+        // Once nothing reads, a write would wait for ever.
+        reading.catch((error) => writer.abort(error).catch(() => {}));
         try {
             for (let at = 0; at < bytes.length; at += FEED_STEP) {
                 await writer.write(bytes.subarray(at, at + FEED_STEP));
