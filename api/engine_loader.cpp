@@ -3,7 +3,6 @@
 #include "api/global.h"
 #include "runtime/data/class_registry.h"
 #include "runtime/data/compression.h"
-#include "runtime/data/digest.h"
 #include "runtime/data/error.h"
 #include "runtime/data/settings.h"
 #include "runtime/net/loader.h"
@@ -23,17 +22,6 @@ std::shared_ptr<PortalEngine> createEngine() {
     }
 }
 
-/// Nothing unless the file inflates to the very module that this program was built with.
-std::optional<rt::Bytes> verifiedCode(rt::ByteView file) {
-    try {
-        rt::Bytes code = rt::decompress(file);
-        if (rt::sha256Hex(code) != rt::host().facts().engineDigest) return std::nullopt;
-        return code;
-    } catch (const rt::Error&) {
-        return std::nullopt;
-    }
-}
-
 }  // namespace
 
 rt::Subscription obtainEngine(std::function<void(std::shared_ptr<PortalEngine>)> done) {
@@ -44,13 +32,20 @@ rt::Subscription obtainEngine(std::function<void(std::shared_ptr<PortalEngine>)>
     const std::string url = rt::settings().assetServer + ENGINE_PATH +
                             VerimondApiGlobal::cacheSuffix(VerimondApiGlobal::st_api_version);
     return rt::load({.url = url, .contentType = "application/octet-stream"}, [done](rt::HttpReply reply) {
-        const std::optional<rt::Bytes> file =
+        std::optional<rt::Bytes> file =
             reply.ok() ? std::move(reply.body) : VerimondApiDepositary::engineByteArray();
-        std::optional<rt::Bytes> code = file ? verifiedCode(*file) : std::nullopt;
-        if (!code) return done(nullptr);
-        rt::host().modules().load(std::move(*code), [done](std::shared_ptr<rt::Object> root) {
-            done(std::dynamic_pointer_cast<PortalEngine>(root));
-        });
+        if (!file) return done(nullptr);
+        rt::ModuleLoader& modules = rt::host().modules();
+        modules.unpack(std::move(*file), rt::MAX_INFLATED_SIZE,
+                       [&modules, done](std::optional<rt::UnpackedModule> unpacked) {
+                           // Nothing of the engine runs unless it is the very module that this program was
+                           // built with.
+                           if (!unpacked || unpacked->digest != rt::host().facts().engineDigest)
+                               return done(nullptr);
+                           modules.load(std::move(unpacked->code), [done](std::shared_ptr<rt::Object> root) {
+                               done(std::dynamic_pointer_cast<PortalEngine>(root));
+                           });
+                       });
     });
 }
 

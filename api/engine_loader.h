@@ -15,7 +15,7 @@ struct VerimondApiDepositary {
     static std::optional<rt::Bytes> engineByteArray() { return std::nullopt; }
 };
 
-/// An installed program creates the engine at once; a browser fetches, inflates, verifies and loads its
+/// An installed program creates the engine at once; a browser fetches, unpacks, verifies and loads its
 /// module. `done` gets null when there is no engine to be had.
 rt::Subscription obtainEngine(std::function<void(std::shared_ptr<PortalEngine>)> done);
 

@@ -72,8 +72,11 @@ void addWords(const rt::XmlElement& localization) {
 }
 
 template <class List>
-void addList(std::string_view key, std::string_view element) {
-    Framework::setParam(key, std::make_shared<List>(Framework::config()->getConfiguration().child(element)));
+std::function<void()> addList(std::string_view key, std::string_view element) {
+    return [key, element] {
+        Framework::setParam(key,
+                            std::make_shared<List>(Framework::config()->getConfiguration().child(element)));
+    };
 }
 
 }  // namespace
@@ -148,13 +151,27 @@ void VerimondFrameworkCore::loadDepositary() {
 }
 
 void VerimondFrameworkCore::startGame() {
-    // Each list may use those before it: placeholders need the variables, screens their gates.
-    addList<VerimondFrameworkMedalsStructureManager>(Framework::FRAMEWORK_MEDALS, "medals");
-    addList<VerimondFrameworkLeaderboardsStructureManager>(Framework::FRAMEWORK_LEADERBOARDS, "leaderboards");
-    addList<VerimondFrameworkVariables>(Framework::FRAMEWORK_VARIABLES, "variables");
-    addList<VerimondFrameworkGatesStructureManager>(Framework::FRAMEWORK_GATES, "gates");
-    addList<VerimondFrameworkScreenStructureManager>(Framework::FRAMEWORK_SCREENS, "screens");
+    // Each list may use those before it: placeholders need the variables, screens their gates. Each is built
+    // on a frame of its own, so that the screen keeps moving meanwhile.
+    buildInTurns({
+        addList<VerimondFrameworkMedalsStructureManager>(Framework::FRAMEWORK_MEDALS, "medals"),
+        addList<VerimondFrameworkLeaderboardsStructureManager>(Framework::FRAMEWORK_LEADERBOARDS,
+                                                               "leaderboards"),
+        addList<VerimondFrameworkVariables>(Framework::FRAMEWORK_VARIABLES, "variables"),
+        addList<VerimondFrameworkGatesStructureManager>(Framework::FRAMEWORK_GATES, "gates"),
+        addList<VerimondFrameworkScreenStructureManager>(Framework::FRAMEWORK_SCREENS, "screens"),
+        [this] { createMainClass(); },
+    });
+}
 
+void VerimondFrameworkCore::buildInTurns(std::vector<std::function<void()>> steps) {
+    if (steps.empty()) return;
+    std::exchange(steps.front(), {})();
+    steps.erase(steps.begin());
+    subscriptions_ += Framework::delay([this, steps = std::move(steps)] { buildInTurns(steps); });
+}
+
+void VerimondFrameworkCore::createMainClass() {
     const std::string mainClass = Framework::ini_params()->main_class().value_or("");
     try {
         mainClass_ = rt::createClass<void>(mainClass);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "runtime/display/sprite.h"
 
@@ -27,6 +28,9 @@ private:
     void loadLocalization();
     void loadDepositary();
     void startGame();
+    /// Takes the first step now and each of the others on a later frame.
+    void buildInTurns(std::vector<std::function<void()>> steps);
+    void createMainClass();
 
     rt::Subscriptions subscriptions_;
     std::shared_ptr<void> mainClass_;

@@ -66,6 +66,12 @@ std::optional<rt::Bytes> DesktopHost::readPackagedFile(const std::string& path) 
     return std::nullopt;
 }
 
+void DesktopHost::unpack(rt::Bytes file, std::size_t maxSize,
+                         std::function<void(std::optional<rt::UnpackedModule>)> done) {
+    posted_.emplace_back(
+        [file = std::move(file), maxSize, done = std::move(done)] { done(rt::unpackNow(file, maxSize)); });
+}
+
 void DesktopHost::load(rt::Bytes /*code*/, std::function<void(std::shared_ptr<rt::Object>)> done) {
     posted_.emplace_back([done = std::move(done)] { done(nullptr); });
 }

@@ -37,6 +37,8 @@ public:
     std::optional<rt::Bytes> readPackagedFile(const std::string& path) override;
 
 private:
+    void unpack(rt::Bytes file, std::size_t maxSize,
+                std::function<void(std::optional<rt::UnpackedModule>)> done) override;
     /// An installed program runs no code but its own.
     void load(rt::Bytes code, std::function<void(std::shared_ptr<rt::Object>)> done) override;
 

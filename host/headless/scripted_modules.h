@@ -13,6 +13,8 @@ class ScriptedModules final : public rt::ModuleLoader {
 public:
     explicit ScriptedModules(TaskQueue& tasks) : tasks_(tasks) {}
 
+    void unpack(rt::Bytes file, std::size_t maxSize,
+                std::function<void(std::optional<rt::UnpackedModule>)> done) override;
     void load(rt::Bytes code, std::function<void(std::shared_ptr<rt::Object>)> done) override;
     std::shared_ptr<rt::Object> package(std::string_view name) override {
         return packages[std::string(name)];

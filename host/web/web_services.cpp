@@ -2,6 +2,7 @@
 
 #include "host/web/bridge.h"
 #include "host/web/web_graphics.h"
+#include "runtime/data/digest.h"
 #include "runtime/data/error.h"
 #include "runtime/data/settings.h"
 #include "runtime/data/web_address.h"
@@ -137,6 +138,20 @@ std::optional<rt::Paper> WebShell::startPrintJob() {
 
 void WebShell::printPage(const rt::Canvas& picture, double width, double height) {
     js::call("print", {width, height}, WebGraphics().encodePng(picture));
+}
+
+// The script inflates and digests off the page's thread where it can, else in slices across turns. One reply
+// carries the code and then its 32-byte digest, so that a large module crosses over once.
+void WebModules::unpack(rt::Bytes file, std::size_t maxSize,
+                        std::function<void(std::optional<rt::UnpackedModule>)> done) {
+    js::request("unpackModule", {maxSize}, file, [done = std::move(done)](const js::Outcome& outcome) {
+        constexpr std::size_t DIGEST_SIZE = 32;
+        if (!outcome.error.empty() || outcome.value.bytes().size() < DIGEST_SIZE) return done(std::nullopt);
+        rt::Bytes code = outcome.value.bytes();
+        const std::string digest = rt::toHex(rt::ByteView(code).last(DIGEST_SIZE));
+        code.resize(code.size() - DIGEST_SIZE);
+        done(rt::UnpackedModule{std::move(code), digest});
+    });
 }
 
 void WebModules::load(rt::Bytes code, std::function<void(std::shared_ptr<rt::Object>)> done) {

@@ -72,6 +72,8 @@ public:
 /// A module is a WebAssembly side module that exports `createRoot`, as engine_module.cpp does.
 class WebModules final : public rt::ModuleLoader {
 public:
+    void unpack(rt::Bytes file, std::size_t maxSize,
+                std::function<void(std::optional<rt::UnpackedModule>)> done) override;
     void load(rt::Bytes code, std::function<void(std::shared_ptr<rt::Object>)> done) override;
 };
 

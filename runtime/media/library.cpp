@@ -67,7 +67,7 @@ std::shared_ptr<MovieClip> Library::create(std::string_view className) {
     return picture == content_->files.end() ? nullptr : createPicture(picture->first, picture->second);
 }
 
-bool Library::readAhead(std::string_view className) {
+bool Library::readAhead(std::string_view className, const std::function<bool()>& enough) {
     const std::string name(className);
     svg::SymbolReader& symbols = content_->symbols;
     if (!symbols.has(name) || symbols.isRead(name)) return true;
@@ -75,8 +75,7 @@ bool Library::readAhead(std::string_view className) {
         symbols.open(name);
         return false;
     }
-    symbols.read(name);
-    return true;
+    return symbols.readSome(name, enough);
 }
 
 std::shared_ptr<const Samples> Library::sound(std::string_view className) {

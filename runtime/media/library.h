@@ -19,9 +19,9 @@ public:
     std::vector<std::string> symbolNames() const;
     /// A new instance; null when there is no such symbol.
     std::shared_ptr<MovieClip> create(std::string_view className);
-    /// Reads a symbol ahead of its first instance, a step at a time: each of its files, then its drawings.
-    /// True once nothing is left to read, as for a picture or an unknown name.
-    bool readAhead(std::string_view className);
+    /// Reads a symbol ahead of its first instance, a step at a time: each of its files, then its elements
+    /// until `enough` holds. True once nothing is left to read, as for a picture or an unknown name.
+    bool readAhead(std::string_view className, const std::function<bool()>& enough);
     /// Null when there is no such sound.
     std::shared_ptr<const Samples> sound(std::string_view className);
 

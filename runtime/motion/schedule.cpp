@@ -1,7 +1,9 @@
 #include "runtime/motion/schedule.h"
 
 #include <algorithm>
+#include <chrono>
 
+#include "runtime/display/stage.h"
 #include "runtime/motion/task_list.h"
 #include "runtime/platform/host.h"
 
@@ -46,6 +48,16 @@ bool runFrameTasks(TaskList<FrameTask>& list) {
 }
 
 }  // namespace
+
+std::function<bool()> frameSlice() {
+    constexpr double SHARE = 0.25;
+    constexpr double SLOWEST_FRAME_RATE = 24;
+    using Clock = std::chrono::steady_clock;
+    const double milliseconds = SHARE * 1000 / std::max(stage().frameRate(), SLOWEST_FRAME_RATE);
+    const auto end = Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                        std::chrono::duration<double, std::milli>(milliseconds));
+    return [end] { return Clock::now() >= end; };
+}
 
 double now() {
     return host().now();

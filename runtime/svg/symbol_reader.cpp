@@ -100,22 +100,66 @@ std::vector<std::string> SymbolReader::names() const {
     return names;
 }
 
+/// What is left of reading one symbol.
+struct SymbolReader::Reading {
+    /// The next step last.
+    std::vector<std::pair<Place, std::function<void()>>> steps;
+    std::shared_ptr<const Blueprint> result;
+    int elementsLeft = MAX_ELEMENTS;
+};
+
+SymbolReader::~SymbolReader() = default;
+
 const Blueprint& SymbolReader::read(const std::string& className) {
-    if (const auto found = symbols_.find(className); found != symbols_.end()) return *found->second;
+    readSome(className, [] { return false; });
+    return *symbols_.at(className);
+}
+
+bool SymbolReader::readSome(const std::string& className, const std::function<bool()>& enough) {
+    if (symbols_.contains(className)) return true;
+    Reading& reading = this->reading(className);
+    try {
+        do {
+            auto [place, step] = std::move(reading.steps.back());
+            reading.steps.pop_back();
+            reading_ = &reading;
+            place_ = place;
+            try {
+                step();
+            } catch (const LocatedError&) {
+                throw;
+            } catch (const Error& error) {
+                throw LocatedError(place.document->describe(place.element) + error.what());
+            }
+        } while (!reading.steps.empty() && !enough());
+    } catch (const Error&) {
+        readings_.erase(className);
+        throw;
+    }
+    if (!reading.steps.empty()) return false;
+    symbols_.emplace(className, reading.result);
+    readings_.erase(className);
+    return true;
+}
+
+SymbolReader::Reading& SymbolReader::reading(const std::string& className) {
+    if (const auto begun = readings_.find(className); begun != readings_.end()) return *begun->second;
+    auto reading = std::make_unique<Reading>();
     const Document& file = document(fileOfClass_.at(className));
     const auto& path = file.pathToSymbol(className);
-    depth_ = 0;
-    elementsLeft_ = MAX_ELEMENTS;
-    try {
+    reading_ = reading.get();
+    place_ = {&file, path.back(), 0};
+    later([this, &file, &path, result = reading.get()] {
         Style style;
         for (auto ancestor = path.begin(); ancestor + 1 != path.end(); ++ancestor)
             style = style.within(*ancestor, file);
-        return *symbols_.emplace(className, readShared({path.back(), &file, style})).first->second;
-    } catch (const LocatedError&) {
-        throw;
-    } catch (const Error& error) {
-        throw Error(file.describe(path.back()) + error.what());
-    }
+        readShared({path.back(), &file, style}, [result](auto blueprint) { result->result = blueprint; });
+    });
+    return *readings_.emplace(className, std::move(reading)).first->second;
+}
+
+void SymbolReader::later(std::function<void()> step) {
+    reading_->steps.emplace_back(place_, std::move(step));
 }
 
 const Document& SymbolReader::document(const std::string& fileName) {
@@ -151,19 +195,27 @@ SymbolReader::Source SymbolReader::follow(const Source& use, const Style& style)
     return {document.byId(href.substr(hash + 1)), &document, style};
 }
 
-std::shared_ptr<const Blueprint> SymbolReader::readShared(const Source& source) {
-    if (!source.element.hasAttribute("id")) return readClip(source, placementOf(source.element), true);
+void SymbolReader::readShared(const Source& source, Deliver deliver) {
+    if (!source.element.hasAttribute("id"))
+        return readClip(source, placementOf(source.element), true, deliver);
     const auto key = source.document->name() + "#" + source.element.attribute("id");
-    for (auto [entry, end] = shared_.equal_range(key); entry != end; ++entry) {
-        if (entry->second.inherited == source.inherited) return entry->second.blueprint;
-    }
-    auto blueprint = readClip(source, placementOf(source.element), true);
-    shared_.emplace(key, Shared{source.inherited, blueprint});
-    return blueprint;
+    const auto find = [this, key, inherited = source.inherited]() -> std::shared_ptr<const Blueprint> {
+        for (auto [entry, end] = shared_.equal_range(key); entry != end; ++entry) {
+            if (entry->second.inherited == inherited) return entry->second.blueprint;
+        }
+        return nullptr;
+    };
+    if (const auto blueprint = find()) return deliver(blueprint);
+    readClip(source, placementOf(source.element), true,
+             [this, key, find, inherited = source.inherited, deliver](auto blueprint) {
+                 // Another symbol may have read it meanwhile.
+                 if (const auto first = find()) return deliver(first);
+                 shared_.emplace(key, Shared{inherited, blueprint});
+                 deliver(blueprint);
+             });
 }
 
-std::shared_ptr<const Blueprint> SymbolReader::readClip(const Source& source, const Matrix& matrix,
-                                                        bool masked) {
+void SymbolReader::readClip(const Source& source, const Matrix& matrix, bool masked, Deliver deliver) {
     const XmlElement& element = source.element;
     const Style style = source.inherited.within(element, *source.document);
     auto clip = std::make_shared<Blueprint>();
@@ -175,42 +227,55 @@ std::shared_ptr<const Blueprint> SymbolReader::readClip(const Source& source, co
     clip->button = anyChildHas(element, "data-state");
     clip->labels = readLabels(element.attribute("data-labels"));
 
-    Parts parts;
+    struct Child {
+        XmlElement element;
+        int frame;
+    };
+    std::vector<Child> children;
     int frames = 0;
     for (const auto& child : element.children()) {
         if (drawsNothing(child)) continue;
         const bool isFrame = child.hasAttribute("data-frame");
-        parts.setFrame(isFrame ? ++frames : 0);
+        children.push_back({child, isFrame ? ++frames : 0});
         if (const auto& label = child.attribute("data-frame"); !label.empty())
             clip->labels.push_back({frames, label});
-        if (clip->button) {
-            addInstance(parts, {child, source.document, style}, matrix, child.attribute("data-state"));
-        } else {
-            add(parts, {child, source.document, style}, matrix);
-        }
     }
-    clip->parts = parts.take();
     clip->plays = element.hasAttribute("data-length");
     clip->totalFrames = std::max(frames, clip->plays ? readFrameNumber(element.attribute("data-length")) : 1);
     std::stable_sort(clip->labels.begin(), clip->labels.end(),
                      [](const auto& a, const auto& b) { return a.frame < b.frame; });
-    return clip;
+
+    auto parts = std::make_shared<Parts>();
+    later([clip, parts, deliver] {
+        clip->parts = parts->take();
+        deliver(clip);
+    });
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        later([this, parts, matrix, clip, child = *child, source = Source{{}, source.document, style}] {
+            parts->setFrame(child.frame);
+            const Source placed{child.element, source.document, source.inherited};
+            if (clip->button)
+                return addInstance(*parts, placed, matrix, child.element.attribute("data-state"));
+            add(*parts, placed, matrix);
+        });
+    }
 }
 
 void SymbolReader::add(Parts& parts, const Source& source, const Matrix& matrix) {
+    const Place outer = std::exchange(place_, {source.document, source.element, place_.depth + 1});
     try {
-        if (++depth_ > MAX_DEPTH || --elementsLeft_ < 0) throw Error("it expands without end");
+        if (place_.depth > MAX_DEPTH || --reading_->elementsLeft < 0) throw Error("it expands without end");
         if (isInstance(source.element)) {
             addInstance(parts, source, matrix, source.element.attribute("data-name"));
         } else if (!isHidden(source.element)) {
             addUnnamed(parts, source, matrix * placementOf(source.element));
         }
-        --depth_;
     } catch (const LocatedError&) {
         throw;
     } catch (const Error& error) {
         throw LocatedError(source.document->describe(source.element) + error.what());
     }
+    place_ = outer;
 }
 
 void SymbolReader::addInstance(Parts& parts, const Source& source, const Matrix& matrix,
@@ -224,7 +289,6 @@ void SymbolReader::addInstance(Parts& parts, const Source& source, const Matrix&
               !isHidden(element),
               source.document->clipOf(element)};
     part.keys = readKeys(element.attribute("data-keys"));
-
     const auto target = element.name() == "use" ? std::optional(follow(source, style)) : std::nullopt;
     if (element.hasAttribute("data-box")) {
         const auto box = readNumbers(element.attribute("data-box"));
@@ -235,19 +299,30 @@ void SymbolReader::addInstance(Parts& parts, const Source& source, const Matrix&
         field.height = box[3];
         part.content = std::move(field);
         part.matrix = part.matrix * Matrix::translation(box[0], box[1]);
-    } else if (isGroup(element)) {
-        part.content = readClip(source, {}, false);
-    } else if (target && isGroup(target->element)) {
-        part.content = readShared(*target);
-        part.alpha *= opacityOf(target->element);
-    } else {
-        Parts inner;
-        addContent(inner, source, {}, 1);
-        auto clip = std::make_shared<Blueprint>();
-        clip->parts = inner.take();
-        part.content = std::move(clip);
+        return parts.addPart(std::move(part));
     }
-    parts.addPart(std::move(part));
+
+    const auto addWith = [&parts, part](std::shared_ptr<const Blueprint> content, double alpha) {
+        Part whole = part;
+        whole.content = std::move(content);
+        whole.alpha *= alpha;
+        parts.addPart(std::move(whole));
+    };
+    if (isGroup(element)) {
+        readClip(source, {}, false, [addWith](auto blueprint) { addWith(std::move(blueprint), 1); });
+    } else if (target && isGroup(target->element)) {
+        readShared(*target, [addWith, alpha = opacityOf(target->element)](auto blueprint) {
+            addWith(std::move(blueprint), alpha);
+        });
+    } else {
+        auto inner = std::make_shared<Parts>();
+        later([inner, addWith] {
+            auto clip = std::make_shared<Blueprint>();
+            clip->parts = inner->take();
+            addWith(std::move(clip), 1);
+        });
+        addContent(*inner, source, {}, 1);
+    }
 }
 
 void SymbolReader::addUnnamed(Parts& parts, const Source& source, const Matrix& matrix) {
@@ -263,15 +338,17 @@ void SymbolReader::addUnnamed(Parts& parts, const Source& source, const Matrix& 
         !isGroup(source.element) && source.element.name() != "use" && source.element.name() != "text";
     if (isShape && oneCoat && !clip && opacity > 0) return addContent(parts, source, matrix, opacity);
 
-    Parts inner;
-    addContent(inner, source, {}, 1);
-    if (inner.onlyArt()) return parts.addArt({Drawing::Group{inner.takeArt(), opacity, clip}, matrix});
-    if (clip) throw Error("a clipped group that holds instances needs a data-name");
-    for (Part& part : inner.take()) {
-        part.matrix = matrix * part.matrix;
-        part.alpha *= opacity;
-        parts.addPart(std::move(part));
-    }
+    auto inner = std::make_shared<Parts>();
+    later([&parts, inner, matrix, opacity, clip] {
+        if (inner->onlyArt()) return parts.addArt({Drawing::Group{inner->takeArt(), opacity, clip}, matrix});
+        if (clip) throw Error("a clipped group that holds instances needs a data-name");
+        for (Part& part : inner->take()) {
+            part.matrix = matrix * part.matrix;
+            part.alpha *= opacity;
+            parts.addPart(std::move(part));
+        }
+    });
+    addContent(*inner, source, {}, 1);
 }
 
 void SymbolReader::addContent(Parts& parts, const Source& source, const Matrix& matrix, double opacity) {
@@ -284,8 +361,12 @@ void SymbolReader::addContent(Parts& parts, const Source& source, const Matrix& 
     } else if (element.name() == "use") {
         add(parts, follow(source, style), matrix);
     } else {
-        for (const auto& child : element.children()) {
-            if (!drawsNothing(child)) add(parts, {child, source.document, style}, matrix);
+        const auto children = element.children();
+        for (auto child = children.rbegin(); child != children.rend(); ++child) {
+            if (drawsNothing(*child)) continue;
+            later([this, &parts, matrix, source = Source{*child, source.document, style}] {
+                add(parts, source, matrix);
+            });
         }
     }
 }

@@ -141,6 +141,23 @@ TEST_F(Facade, BrowserLoadsTheVerifiedEngineAndReplaysOnlyTheStart) {
     EXPECT_THAT(heard, IsEmpty());
 }
 
+TEST_F(Facade, BrowserUnpacksTheEngineFileOnATurnAfterItArrives) {
+    playBrowser();
+    serveEngine(rt::compress(rt::asBytes("engine code")));
+    std::vector<std::string> turns;
+    headless.aroundTurn = [&](const auto& turn) {
+        const std::size_t loaded = headless.modules().loaded.size();
+        turn();
+        // The reply is due 100 ms in.
+        std::string happened = headless.now() >= 100 && turns.empty() ? "arrived" : "";
+        if (headless.modules().loaded.size() > loaded) happened += happened.empty() ? "loaded" : " loaded";
+        if (!happened.empty()) turns.push_back(happened);
+    };
+    start();
+    advance(500);
+    EXPECT_THAT(turns, ElementsAre("arrived", "loaded"));
+}
+
 class BadEngineFile : public Facade, public WithParamInterface<std::string> {};
 
 TEST_P(BadEngineFile, IsNeverRunAndTheGameGoesOn) {

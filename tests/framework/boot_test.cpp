@@ -1,3 +1,5 @@
+#include <set>
+
 #include "api/localization.h"
 #include "framework/core/depositary/depositary.h"
 #include "framework/ini_params.h"
@@ -130,6 +132,29 @@ TEST_F(Boot, StopsAtALibraryThatDoesNotLoad) {
     boot();
     EXPECT_THAT(takeComplaints(), Contains("ERROR >>>Resource was not loaded successfully 'library'"));
     EXPECT_EQ(VerimondFramework::screens(), nullptr);
+}
+
+TEST_F(Boot, BuildsEachListOnATurnOfItsOwnInOrderAndThenStarts) {
+    const std::pair<std::string, std::function<bool()>> lists[] = {
+        {"medals", [] { return VerimondFramework::medals() != nullptr; }},
+        {"leaderboards", [] { return VerimondFramework::leaderboards() != nullptr; }},
+        {"variables", [] { return VerimondFramework::variables() != nullptr; }},
+        {"gates", [] { return VerimondFramework::gates() != nullptr; }},
+        {"screens", [] { return VerimondFramework::screens() != nullptr; }},
+    };
+    std::vector<std::string> arrivals;
+    std::set<std::string> present;
+    headless.aroundTurn = [&](const auto& turn) {
+        turn();
+        std::string arrived;
+        for (const auto& [name, built] : lists) {
+            if (built() && present.insert(name).second) arrived += (arrived.empty() ? "" : " ") + name;
+        }
+        if (!arrived.empty()) arrivals.push_back(arrived);
+    };
+    boot();
+    EXPECT_THAT(arrivals, ElementsAre("medals", "leaderboards", "variables", "gates", "screens"));
+    EXPECT_THAT(takeNotes(), ElementsAre("built menu", "ran menu"));
 }
 
 TEST_F(Boot, TurnsAndScalesTheContainers) {

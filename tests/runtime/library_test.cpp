@@ -129,13 +129,77 @@ TEST_F(SvgLibrary, ReadingAheadParsesEachFileInAStepOfItsOwnBeforeTheDrawings) {
     Library library(toBytes(bundle));
 
     int steps = 1;
-    while (!library.readAhead("Scene")) ++steps;
+    const auto whole = [] { return false; };
+    while (!library.readAhead("Scene", whole)) ++steps;
     EXPECT_EQ(steps, 4);
-    EXPECT_TRUE(library.readAhead("Scene"));
+    EXPECT_TRUE(library.readAhead("Scene", whole));
     EXPECT_EQ(library.create("Scene")->localBounds(), (Rect{0, 0, 5, 5}));
 
     // What is missing is told by the step that needs it.
-    EXPECT_FALSE(library.readAhead("Broken"));
-    EXPECT_THAT([&] { library.readAhead("Broken"); },
+    EXPECT_FALSE(library.readAhead("Broken", whole));
+    EXPECT_THAT([&] { library.readAhead("Broken", whole); },
                 testing::ThrowsMessage<Error>(HasSubstr("no missing.svg")));
+}
+
+namespace {
+
+/// What an instance holds, for comparing two readings of one symbol.
+std::string describe(const DisplayObject& object) {
+    const Rect box = object.localBounds();
+    std::string text = object.name() + " " + std::to_string(box.x) + "," + std::to_string(box.y) + " " +
+                       std::to_string(box.width) + "x" + std::to_string(box.height) + " " +
+                       std::to_string(object.alpha()) + (object.visible() ? "" : " hidden");
+    if (const auto* clip = dynamic_cast<const MovieClip*>(&object))
+        text += " frames " + std::to_string(clip->totalFrames()) + " " + clip->currentLabel().value_or("");
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&object)) {
+        text += " {";
+        for (const auto& child : sprite->children()) text += describe(*child) + "; ";
+        text += "}";
+    }
+    return text;
+}
+
+}  // namespace
+
+TEST_F(SvgLibrary, ReadingAheadAnElementAtATimeGivesWhatReadingAtOnceGives) {
+    std::string rows;
+    for (int row = 0; row < 40; ++row)
+        rows += "<rect y='" + std::to_string(row * 3) + "' width='9' height='2'/>";
+    const std::string cases[] = {
+        "<defs><g id='leaf'><path d='M0 0h5v5z'/><circle data-name='dew' r='1'/></g></defs>"
+        "<use href='#leaf'/><use data-name='second' href='#leaf' x='20' opacity='.5'/>"
+        "<g opacity='.5'><rect width='4' height='4'/><rect data-name='inner' x='8' width='4' "
+        "height='4'/></g>",
+        R"(<g data-name="knob"><rect data-state="up" width="9" height="9"/><rect data-state="hit" width="4"
+            height="9" display="none"/></g><g data-frame="up"><rect data-name="face" width="3" height="3"/></g>
+            <g data-frame="down" display="none"><rect width="2" height="2"/></g>)",
+        "<g><g><g>" + rows + "</g></g></g><text data-name='label' data-box='0 0 40 10'>A</text>",
+        "<g id='loop'><use href='#loop'/></g>",
+        "<g clip-path='url(#c)'><rect data-name='r' width='1' height='1'/></g><clipPath id='c'><rect "
+        "width='1' height='1'/></clipPath>",
+        "<g><rect/><path d='M0 0L1'/></g>",
+    };
+    for (const std::string& content : cases) {
+        const std::string svg = "<svg data-class=\"Scene\">" + content + "</svg>";
+        const Bytes bundle = toBytes("scene.svg\n" + std::to_string(svg.size()) + "\n" + svg);
+        std::string atOnce;
+        try {
+            atOnce = describe(*Library(bundle).create("Scene"));
+        } catch (const Error& error) {
+            atOnce = error.what();
+        }
+        Library library(bundle);
+        int steps = 0;
+        std::string inSteps;
+        try {
+            while (!library.readAhead("Scene", [] { return true; })) ++steps;
+            inSteps = describe(*library.create("Scene"));
+        } catch (const Error& error) {
+            inSteps = error.what();
+            // The next attempt begins again, and fails again.
+            EXPECT_THROW(library.create("Scene"), Error);
+        }
+        EXPECT_EQ(inSteps, atOnce) << content;
+        EXPECT_GT(steps, 3) << content;
+    }
 }

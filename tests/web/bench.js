@@ -1,5 +1,6 @@
-// The browser's side of `./dev bench`: the gates and gallery slides of the headless bench, played in Chromium,
-// and the idle main menu. Figures are printed beside their targets; a miss is reported, never failed.
+// The browser's side of `./dev bench`: the first minute from the loading screen to the main menu, the gates and
+// gallery slides of the headless bench, played in Chromium, and the idle main menu. Figures are printed beside
+// their targets; a miss is reported, never failed.
 import { readdirSync, readFileSync } from 'node:fs';
 import { setTimeout as pause } from 'node:timers/promises';
 import { withPlayer } from './browser.js';
@@ -10,6 +11,8 @@ const SIZES = {
 };
 const SLOWDOWNS = [1, 4];
 const CATEGORIES = ['toplevel', 'devtools.timeline', 'disabled-by-default-devtools.timeline'];
+/** Also what tells the browser's own work: loading, compiling and instantiating code. */
+const FIRST_MINUTE_CATEGORIES = [...CATEGORIES, 'loading', 'v8', 'v8.wasm', 'blink.user_timing'];
 /** A pause is counted in frames of the game's own rate. */
 const GAME_FRAME = 1000 / 31;
 /** A gate shuts, stays shut while the next screen is built and painted behind it (3 s at most), and opens. */
@@ -84,13 +87,22 @@ class Timeline {
         this.tasks = onMain
             .filter((event) => event.name === 'RunTask' && event.ph === 'X')
             .map((event) => ({ start: event.ts / 1000, length: event.dur / 1000 }));
+        this.slices = onMain.filter((event) => event.ph === 'X' && event.name !== 'RunTask');
+        this.firstPaint = events.find((event) => event.name === 'firstPaint' && event.pid === main.pid)?.ts / 1000;
         this.frames = onMain.filter((event) => event.name === 'FireAnimationFrame').map((event) => event.ts / 1000);
         this.timers = onMain.filter((event) => event.name === 'TimerFire').map((event) => event.ts / 1000);
-        this.marks = new Map(
-            events
-                .filter((event) => event.name === 'TimeStamp')
-                .map((event) => [event.args.data.message, event.ts / 1000]),
-        );
+        this.stamps = events
+            .filter((event) => event.name === 'TimeStamp')
+            .map((event) => ({ message: event.args.data.message, time: event.ts / 1000 }));
+        this.marks = new Map(this.stamps.map(({ message, time }) => [message, time]));
+    }
+
+    /** The trace's events within the task, by name, with the milliseconds that each name took. */
+    within(task) {
+        const inside = this.slices.filter(({ ts }) => ts / 1000 >= task.start && ts / 1000 < task.start + task.length);
+        const names = new Map();
+        for (const { name, dur } of inside) names.set(name, (names.get(name) ?? 0) + (dur ?? 0) / 1000);
+        return names;
     }
 
     /** The longest task that began in the span, and the widest gap between two of its animation frames. */
@@ -203,6 +215,138 @@ async function idleFigures(player, cdp, label) {
     return wakes;
 }
 
+/** Work of the browser's own, by the trace events that do it. */
+const BROWSER_WORK = {
+    ParseHTML: 'parsing the page',
+    'v8.evaluateModule': 'running the scripts as they load',
+    'v8.wasm.compileConsume': 'compiling the WebAssembly',
+    'wasm.FinishStreaming': 'compiling the WebAssembly',
+    'wasm.CompileLazy': 'compiling WebAssembly functions on their first call',
+    'wasm.SyncInstantiate': 'instantiating the WebAssembly',
+    Commit: "the browser's painting",
+    Paint: "the browser's painting",
+    MajorGC: 'collecting garbage',
+};
+/** The bench looks at the stage and loads its probe in tasks of its own, which are left out. */
+const LOOK = 'bench looks';
+
+/** What the task was busy with, when that was the browser's own work rather than the game's. */
+function browserWork(timeline, task) {
+    const names = timeline.within(task);
+    const work = new Map();
+    for (const [name, milliseconds] of names) {
+        if (BROWSER_WORK[name]) work.set(BROWSER_WORK[name], (work.get(BROWSER_WORK[name]) ?? 0) + milliseconds);
+    }
+    const [what, milliseconds] = [...work].sort((a, b) => b[1] - a[1])[0] ?? [];
+    return milliseconds > task.length / 2 ? what : undefined;
+}
+
+async function lookMarked(page) {
+    return page.evaluate((mark) => {
+        console.timeStamp(mark);
+        const start = probe.describeStage();
+        return JSON.parse(new TextDecoder().decode(program.HEAPU8.subarray(start, program.HEAPU8.indexOf(0, start))));
+    }, LOOK);
+}
+
+async function seeMarked(page, path) {
+    for (;;) {
+        const found = (await lookMarked(page)).findLast((entry) => entry.path.endsWith(`.${path}`) && entry.aim);
+        if (found) return found;
+        await pause(250);
+    }
+}
+
+/** Presses and holds a button, then slides off it and lets go, which cancels the press. */
+async function pressAndCancel(player, aim) {
+    const { x, y } = player.pagePoint(aim);
+    const cdp = await player.page.context().newCDPSession(player.page);
+    if (player.device.hasTouch) {
+        const touch = (type, points) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints: points });
+        await touch('touchStart', [{ x, y }]);
+        await pause(300);
+        await touch('touchMove', [{ x: 5, y: 5 }]);
+        await touch('touchEnd', []);
+    } else {
+        await player.page.mouse.move(x, y);
+        await player.page.mouse.down();
+        await pause(300);
+        await player.page.mouse.move(5, 5);
+        await player.page.mouse.up();
+    }
+}
+
+/** The time from each press to the frame that shows its answer, as the page sees it. */
+function watchAnswers() {
+    window.answers = [];
+    addEventListener(
+        'pointerdown',
+        ({ timeStamp }) => requestAnimationFrame(() => window.answers.push(performance.now() - timeStamp)),
+        true,
+    );
+}
+
+/**
+ * From the first paint of the loading screen, through the start-up screen, to the main menu and the 5 s in which
+ * its art is read ahead: the longest task and those over 50 ms, each with its phase and, if it is the browser's
+ * own work, what that is. Half a second after the menu appears, a button is pressed and its answer timed.
+ */
+async function firstMinute(sizeName, slowdown) {
+    await withPlayer(SIZES[sizeName], async (player) => {
+        const { page } = player;
+        const cdp = await page.context().newCDPSession(page);
+        await cdp.send('Emulation.setCPUThrottlingRate', { rate: slowdown });
+        await page.addInitScript(watchAnswers);
+        const browser = page.context().browser();
+        await browser.startTracing(page, { categories: FIRST_MINUTE_CATEGORIES });
+        await page.goto('/');
+        await page.waitForSelector('canvas');
+        await page.evaluate(async (mark) => {
+            console.timeStamp(mark);
+            const code = new Uint8Array(await (await fetch('probe.wasm')).arrayBuffer());
+            window.probe = await program.loadWebAssemblyModule(code, { loadAsync: true });
+        }, LOOK);
+        const play = await seeMarked(page, 'btn_play');
+        await mark(page, 'start-up screen');
+        await pause(SETTLE_TIME);
+        await mark(page, 'boot');
+        await player.tapAt(play.aim);
+        const menuPlay = await seeMarked(page, 'btn_preview').then(() => seeMarked(page, 'btn_play'));
+        await mark(page, 'main menu');
+        await pause(500);
+        await pressAndCancel(player, menuPlay.aim);
+        await pause(4500);
+        await mark(page, 'end');
+        const timeline = new Timeline(await browser.stopTracing());
+        const [answer] = await page.evaluate(() => window.answers);
+
+        // The boot is what follows Play on the start-up screen, up to the main menu.
+        const phaseAt = (time) =>
+            ['main menu', 'boot', 'start-up screen'].find((name) => time >= timeline.marks.get(name)) ?? 'loading';
+        const bench = (task) =>
+            timeline.stamps.some(({ message, time }) => message === LOOK && time >= task.start && time <= task.start + task.length);
+        const tasks = timeline.tasks.filter(
+            (task) => task.start >= timeline.firstPaint && task.start <= timeline.marks.get('end') && !bench(task),
+        );
+        const label = `${sizeName}, ${slowdown}x`;
+        console.log(`\n${label}: the first minute`);
+        const longest = Math.max(...tasks.map((task) => task.length));
+        print('Longest task from the first paint to the menu read ahead', longest, 'ms', slowdown > 1 ? 50 : 33);
+        print('Tasks over 50 ms', tasks.filter((task) => task.length > 50).length, '', 0);
+        print('Tasks over 200 ms', tasks.filter((task) => task.length > 200).length, '', 0);
+        if (answer !== undefined) print('A press 0.5 s after the menu appears, to its answer', answer, 'ms', 50);
+        for (const phase of ['loading', 'boot']) {
+            const lengths = tasks.filter((task) => phaseAt(task.start) === phase).map((task) => task.length);
+            print(`Longest task while ${phase === 'boot' ? 'booting after Play' : phase}`, Math.max(0, ...lengths), 'ms', slowdown > 1 ? 50 : 33);
+        }
+        for (const task of tasks.filter(({ length }) => length > 50)) {
+            const at = (task.start - timeline.firstPaint).toFixed(0).padStart(6);
+            const what = browserWork(timeline, task);
+            console.log(`  at ${at} ms ${task.length.toFixed(0).padStart(4)} ms, ${phaseAt(task.start)}${what ? `: the browser's own work, ${what}` : ''}`);
+        }
+    });
+}
+
 async function measure(sizeName, slowdown) {
     await withPlayer(SIZES[sizeName], async (player) => {
         const { page } = player;
@@ -246,6 +390,9 @@ async function measure(sizeName, slowdown) {
     });
 }
 
+for (const slowdown of SLOWDOWNS) {
+    for (const size of Object.keys(SIZES)) await firstMinute(size, slowdown);
+}
 for (const slowdown of SLOWDOWNS) {
     for (const size of Object.keys(SIZES)) await measure(size, slowdown);
 }

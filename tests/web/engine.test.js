@@ -20,9 +20,34 @@ test('the application does not contain the engine', () => {
     assert.ok(!readFileSync(built('web/site/program.wasm')).includes(ENGINE_CLASS));
 });
 
-for (const [fault, reply] of Object.entries({ missing: { status: 404 }, changed: { body: changedEngine() } })) {
+/** An older browser, or a page not served securely, lacks these: the engine is then unpacked in slices. */
+function withoutBrowsersOwnUnpacking() {
+    delete globalThis.DecompressionStream;
+    Object.defineProperty(Crypto.prototype, 'subtle', { get: () => undefined });
+}
+
+const FAULTS = {
+    missing: { status: 404 },
+    changed: { body: changedEngine() },
+    damaged: { body: readFileSync(built('web/site/api/engine/engine.dat')).subarray(0, -5) },
+    bloated: { body: deflateSync(Buffer.alloc(33 << 20)) },
+    'changed, unpacked in slices,': { body: changedEngine(), sliced: true },
+};
+
+test('an engine unpacked in slices still starts', () =>
+    withPlayer(DESKTOP, async (player) => {
+        await player.page.addInitScript(withoutBrowsersOwnUnpacking);
+        await player.load();
+        await player.page.evaluate(() => probe.logPortalErrors());
+        await player.follow('btn_play', 'btn_preview');
+        assert.ok(!player.log.includes('portal error 4'));
+        assert.deepEqual(player.errors, []);
+    }));
+
+for (const [fault, { sliced, ...reply }] of Object.entries(FAULTS)) {
     test(`a ${fault} engine is error 4, is never run, and the game plays without it`, () =>
         withPlayer(DESKTOP, async (player) => {
+            if (sliced) await player.page.addInitScript(withoutBrowsersOwnUnpacking);
             let request;
             await player.page.route(/engine\.dat/, (route) => (request = route));
             await player.load();

@@ -3,6 +3,7 @@
 #include "framework/framework.h"
 #include "framework/messages.h"
 #include "runtime/display/movie_clip.h"
+#include "runtime/motion/schedule.h"
 #include "runtime/platform/host.h"
 
 namespace framework {
@@ -42,7 +43,7 @@ std::shared_ptr<const rt::Samples> AssetClass::createSound() const {
 
 bool AssetClass::readAhead() const {
     try {
-        return library->readAhead(name);
+        return library->readAhead(name, rt::frameSlice());
     } catch (const rt::Error&) {
         // Its first instance reports it.
         return true;

@@ -17,8 +17,8 @@ struct AssetClass {
     /// Each gives null for an asset of the other kind. A malformed drawing is reported, and gives null too.
     std::shared_ptr<rt::MovieClip> createGraphic() const;
     std::shared_ptr<const rt::Samples> createSound() const;
-    /// The next step of reading a symbol's art ahead (see `rt::Library::readAhead`). True once it is over. A
-    /// malformed one is left to be reported when it is first created.
+    /// The next step of reading a symbol's art ahead (see `rt::Library::readAhead`), which keeps to a slice
+    /// of the frame. True once it is over. A malformed one is left to be reported when it is first created.
     bool readAhead() const;
 };
 

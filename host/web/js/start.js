@@ -11,6 +11,7 @@ import { watchPointer } from './pointer.js';
 import { createScreenServices } from './screen.js';
 import { createShellServices } from './shell.js';
 import { storageServices } from './storage.js';
+import { nextTurn } from './turns.js';
 
 const PLATFORMS = { IOS: /iPhone|iPad|iPod/, AND: /Android/, WIN: /Windows/, MAC: /Macintosh/, LNX: /^/ };
 
@@ -63,12 +64,19 @@ export async function start(element, parameters = {}) {
             log: (line) => console.debug(line),
             reportFailure: (reason) => console.error(`Unexpected failure: ${reason}`),
             async loadModule(root, code) {
-                // From the checked bytes, where dlopen would need a file system.
-                const module = await program.loadWebAssemblyModule(code, { loadAsync: true });
+                // Compiled off the page's thread, from the checked bytes, where dlopen would need a file system.
+                await nextTurn();
+                const compiled = await WebAssembly.compile(code);
+                const module = await program.loadWebAssemblyModule(compiled, { loadAsync: true });
+                // Linking it in and making its root are long enough to want a turn each.
+                await nextTurn();
                 module.createRoot(root);
+                await nextTurn();
             },
         },
     );
     watchPointer(canvas, emit);
+    // The program has just been linked in, which is long enough for one turn.
+    await nextTurn();
     emit('start', settings);
 }
