@@ -6,7 +6,14 @@
 
 namespace portal {
 
-Records::Records(const std::filesystem::path& file, Clock clock) : database_(file), clock_(std::move(clock)) {
+namespace {
+
+constexpr std::string_view IN_MEMORY = ":memory:";
+
+}  // namespace
+
+Records::Records(const std::filesystem::path& file, Clock clock)
+    : file_(file), database_(file), clock_(std::move(clock)) {
     Transaction setUp(*this);
     database_.runScript(std::string(rt::asText(embedded::portal_schema())));
     const auto addKey = [this](const std::string& subject) {
@@ -18,10 +25,37 @@ Records::Records(const std::filesystem::path& file, Clock clock) : database_(fil
     setUp.commit();
 }
 
-Transaction::Transaction(Records& records)
-    : database(records.database_), now(records.clock_()), lock_(records.mutex_) {
+std::unique_ptr<Database> Records::lendReader() {
+    if (file_ == IN_MEMORY) return nullptr;
+    {
+        const std::lock_guard lock(readersMutex_);
+        if (!spareReaders_.empty()) {
+            auto reader = std::move(spareReaders_.back());
+            spareReaders_.pop_back();
+            return reader;
+        }
+    }
+    return std::make_unique<Database>(file_, Database::ReadOnly);
+}
+
+void Records::takeBack(std::unique_ptr<Database> reader) {
+    const std::lock_guard lock(readersMutex_);
+    spareReaders_.push_back(std::move(reader));
+}
+
+Transaction::Transaction(Records& records, Kind kind)
+    : records_(records),
+      reader_(kind == Reading ? records.lendReader() : nullptr),
+      lock_(reader_ ? std::unique_lock<std::mutex>() : std::unique_lock(records.mutex_)),
+      database(reader_ ? *reader_ : records.database_),
+      now(records.clock_()) {
     // Taking the write lock later could fail at once, without waiting, when two processes want it.
-    database.query("BEGIN IMMEDIATE");
+    database.query(reader_ ? "BEGIN" : "BEGIN IMMEDIATE");
+}
+
+Transaction::~Transaction() {
+    database.rollBack();
+    if (reader_) records_.takeBack(std::move(reader_));
 }
 
 std::string Transaction::submitKey(const std::string& subject) {

@@ -143,7 +143,11 @@ TEST_F(PagesTest, ALinkNamesItsPlayerOnlyWithTheRightSessionHash) {
 TEST_F(PagesTest, NoSecretIsStoredInTheClear) {
     const std::string session = portal.signIn("Bob");
     post("/join", {{"nickname", "Annabel"}, {"password", "open sesame"}});
-    const std::string file(rt::asText(host::readFile(tempFolder() / "portal/portal.sqlite").value()));
+    // The database and its journal.
+    std::string file;
+    for (const auto& entry : std::filesystem::directory_iterator(tempFolder() / "portal")) {
+        file += rt::asText(host::readFile(entry.path()).value());
+    }
     EXPECT_TRUE(rt::contains(file, "Annabel"));
     for (const std::string& secret : {session, LOGIN_HASH, std::string("open sesame")}) {
         EXPECT_FALSE(rt::contains(file, secret)) << secret;
