@@ -21,7 +21,7 @@ public:
     SignInForm(const Request& request, bool joining)
         : layout_(request),
           joining_(joining),
-          nickname_(rt::trim(request.parameter("nickname"))),
+          nickname_(tidyNickname(request.parameter("nickname"))),
           password_(request.parameter("password")),
           country_(rt::toUpper(rt::trim(request.parameter("country")))),
           hash_(request.parameter("hash")) {

@@ -31,19 +31,28 @@ Accounts::Accounts(Database& database) : database_(database) {
 
 Account Accounts::add(const std::string& nickname, const PasswordHash& password, const std::string& country) {
     const auto& avatars = catalog().defaultAvatars;
+    const auto [written, folded] = nicknameSkeletons(nickname);
     return Account::fromRow(database_.queryRow(
-        "INSERT INTO accounts (nickname, password_hash, country, avatar) VALUES (?, ?, ?, ?) RETURNING *",
-        {nickname, password.text(), country, avatars[count() % avatars.size()]}));
+        "INSERT INTO accounts (nickname, password_hash, country, avatar, skeleton, folded_skeleton) "
+        "VALUES (?, ?, ?, ?, ?, ?) RETURNING *",
+        {nickname, password.text(), country, avatars[count() % avatars.size()], written, folded}));
 }
 
 std::optional<Account> Accounts::find(const std::string& nickname) {
     if (auto same = findWhere("nickname = ?", {nickname})) return same;
-    // Accounts made before look-alikes were refused may share a key; the oldest answers to it.
-    const std::string key = nicknameKey(nickname);
-    for (const rt::Value& row : database_.query("SELECT id, nickname FROM accounts ORDER BY id")) {
-        if (nicknameKey(row["nickname"].toString()) == key) return get(row["id"].toInt());
+    // Accounts made before look-alikes were refused may share a skeleton; the oldest answers to it.
+    const auto [written, folded] = nicknameSkeletons(nickname);
+    return findWhere("skeleton = ? OR folded_skeleton = ? ORDER BY id LIMIT 1", {written, folded});
+}
+
+void Accounts::updateSkeletons() {
+    for (const rt::Value& row :
+         database_.query("SELECT id, nickname, skeleton, folded_skeleton FROM accounts")) {
+        const auto [written, folded] = nicknameSkeletons(row["nickname"].toString());
+        if (row["skeleton"] == written && row["folded_skeleton"] == folded) continue;
+        database_.query("UPDATE accounts SET skeleton = ?, folded_skeleton = ? WHERE id = ?",
+                        {written, folded, row["id"]});
     }
-    return std::nullopt;
 }
 
 Account Accounts::get(int id) {

@@ -29,6 +29,9 @@ public:
     Account add(const std::string& nickname, const PasswordHash& password, const std::string& country);
     /// The account of that very nickname, up to the case of Latin letters, else the first that looks like it.
     std::optional<Account> find(const std::string& nickname);
+    /// Brings what is kept of each nickname's look up to date: rows written by an earlier version lack it,
+    /// and a new version of Unicode may see it otherwise.
+    void updateSkeletons();
     Account get(int id);
     int count();
     PasswordHash passwordOf(const Account& account);

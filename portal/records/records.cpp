@@ -1,5 +1,7 @@
 #include "portal/records/records.h"
 
+#include <algorithm>
+
 #include "embedded/portal_schema.h"
 #include "portal/catalog.h"
 #include "runtime/data/digest.h"
@@ -10,12 +12,23 @@ namespace {
 
 constexpr std::string_view IN_MEMORY = ":memory:";
 
+/// To the accounts of a file from before the nicknames' looks were kept, which keeps its rows.
+void addSkeletonColumns(Database& database) {
+    const rt::List columns = database.query("SELECT name FROM pragma_table_info('accounts')");
+    const auto isSkeleton = [](const rt::Value& column) { return column["name"] == "skeleton"; };
+    if (columns.empty() || std::ranges::any_of(columns, isSkeleton)) return;
+    database.runScript("ALTER TABLE accounts ADD COLUMN skeleton TEXT");
+    database.runScript("ALTER TABLE accounts ADD COLUMN folded_skeleton TEXT");
+}
+
 }  // namespace
 
 Records::Records(const std::filesystem::path& file, Clock clock)
     : file_(file), database_(file), clock_(std::move(clock)) {
     Transaction setUp(*this);
+    addSkeletonColumns(database_);
     database_.runScript(std::string(rt::asText(embedded::portal_schema())));
+    setUp.accounts.updateSkeletons();
     const auto addKey = [this](const std::string& subject) {
         database_.query("INSERT OR IGNORE INTO submit_keys VALUES (?, ?)",
                         {subject, rt::secureRandomHex(16)});
