@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "portal/slow_work.h"
 #include "runtime/data/error.h"
 
 namespace portal {
@@ -18,6 +19,7 @@ constexpr std::size_t MEMORY = std::size_t{19} << 20;
 
 PasswordHash PasswordHash::of(std::string_view password) {
     std::array<char, crypto_pwhash_STRBYTES> hash{};
+    const SlowWork turn;
     if (sodium_init() < 0 ||
         crypto_pwhash_str(hash.data(), password.data(), password.size(), PASSES, MEMORY)) {
         throw rt::Error("there is not enough memory to hash a password");
@@ -26,6 +28,7 @@ PasswordHash PasswordHash::of(std::string_view password) {
 }
 
 bool PasswordHash::matches(std::string_view password) const {
+    const SlowWork turn;
     return crypto_pwhash_str_verify(text_.c_str(), password.data(), password.size()) == 0;
 }
 

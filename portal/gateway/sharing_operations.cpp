@@ -4,6 +4,7 @@
 #include "portal/addresses.h"
 #include "portal/gateway/operations.h"
 #include "portal/picture.h"
+#include "portal/slow_work.h"
 #include "runtime/data/text.h"
 #include "runtime/data/web_address.h"
 
@@ -32,9 +33,17 @@ std::string requireData(const Call& call, const std::string& name) {
     return call.text(name);
 }
 
-/// Decoded before the call's transaction begins, and refused only where it is kept.
+// Pictures are decoded before the call's transaction begins, and refused only where they are kept.
+
 std::optional<Picture> readPicture(const Call& call, PictureSize smallest, PictureSize largest) {
+    const SlowWork turn;
     return Picture::fromPng(call["picture"].bytes(), smallest, largest);
+}
+
+std::optional<AvatarFiles> makeAvatar(const Call& call) {
+    const SlowWork turn;
+    const auto picture = Picture::fromPng(call["picture"].bytes(), AVATAR_UPLOAD, AVATAR_UPLOAD);
+    return picture ? std::optional<AvatarFiles>(*picture) : std::nullopt;
 }
 
 template <typename Kept>
@@ -116,8 +125,7 @@ rt::Value rateLevel(const Call& call) {
 
 rt::Value sendAvatar(const Call& call) {
     call.verify({call["session"], call["id"], call["avatar"], call["picture"].bytes().size()});
-    const auto picture = readPicture(call, AVATAR_UPLOAD, AVATAR_UPLOAD);
-    const auto files = picture ? std::optional<AvatarFiles>(*picture) : std::nullopt;
+    const auto files = makeAvatar(call);
     const Account player = call.requirePlayer();
     SharedItem avatar{.kind = std::string(SharedItem::AVATAR), .owner = player.id};
     avatar.data = requireData(call, "avatar");

@@ -17,8 +17,10 @@ namespace portal {
 namespace {
 
 constexpr const char* LOOPBACK = "127.0.0.1";
-// Only connections whose request has come reach a worker.
-constexpr std::size_t THREADS = 8;
+// Only connections whose whole request has come reach a worker, which has it only while it works. Slow calls,
+// such as uploads and sign-ups, take turns at their slow part: there are enough workers that those waiting
+// for a turn leave some for quick calls.
+constexpr std::size_t THREADS = 32;
 
 constexpr const char* CONTENT_POLICY =
     "default-src 'none'; style-src 'self'; img-src 'self'; font-src 'self'; form-action 'self'; "

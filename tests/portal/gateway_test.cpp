@@ -187,7 +187,7 @@ TEST_F(GatewayTest, MalformedAndOversizedRequestsGetAnErrorAndChangeNothing) {
 
 TEST_F(GatewayTest, ACallThatOnlyReadsWaitsForNoneThatWrites) {
     // Fewer than the portal has workers, since each of them waits for the records.
-    constexpr int EACH = 3;
+    constexpr int EACH = 8;
     std::vector<std::future<bool>> writers;
     {
         const portal::Transaction writing(portal.records());
