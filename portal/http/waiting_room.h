@@ -21,7 +21,8 @@ public:
     using Ready = std::function<void(int connection, std::string request)>;
 
     /// A connection whose request has not come whole within `patience` is closed, however steadily its bytes
-    /// come. A body longer than `longestBody` is not waited for: the worker refuses it. Throws `rt::Error`.
+    /// come. A body longer than `longestBody` is heard out but not kept: the worker refuses it. Throws
+    /// `rt::Error`.
     WaitingRoom(std::chrono::milliseconds patience, std::size_t longestBody, Ready ready);
     /// Closes the connections that are still waiting.
     ~WaitingRoom();
