@@ -159,9 +159,10 @@ TEST_F(HostingTest, RequestsThatTrickleInDelayNoOtherAndEndAtTheirDeadline) {
     const auto late = std::chrono::steady_clock::now() + PATIENCE + std::chrono::seconds(1);
     const auto open = [&](const Trickler& each) { return !each.ended; };
     while (std::ranges::any_of(tricklers, open) && std::chrono::steady_clock::now() < late) {
-        std::vector<pollfd> watched;
-        for (const Trickler& each : tricklers)
-            watched.push_back({each.ended ? -1 : each.connection, POLLIN, 0});
+        std::vector<pollfd> watched(tricklers.size());
+        std::ranges::transform(tricklers, watched.begin(), [](const Trickler& each) {
+            return pollfd{each.ended ? -1 : each.connection, POLLIN, 0};
+        });
         poll(watched.data(), watched.size(), BETWEEN_BYTES.count());
         for (std::size_t at = 0; at < tricklers.size(); ++at) {
             Trickler& each = tricklers[at];
