@@ -27,9 +27,9 @@ std::unique_ptr<Records> openRecords(const Options& options) {
 
 LocalPortal::LocalPortal(const Options& options)
     : records_(openRecords(options)),
-      server_(
-          std::make_unique<LoopbackServer>(options.port, options.staticFolder,
-                                           Site{*records_, rt::settings(), !options.staticFolder.empty()})),
+      server_(std::make_unique<LoopbackServer>(options.port, options.staticFolder,
+                                               Site{*records_, rt::settings(), !options.staticFolder.empty()},
+                                               options.patience)),
       address_("http://127.0.0.1:" + std::to_string(server_->port())) {}
 
 LocalPortal::~LocalPortal() = default;

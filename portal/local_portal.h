@@ -20,6 +20,8 @@ struct Options {
     /// When set, its files are served too, and its "index.html" at "/".
     std::filesystem::path staticFolder{};
     Clock clock = systemTime;
+    /// How long a connection may take to send its whole request, however steadily its bytes come.
+    std::chrono::milliseconds patience = std::chrono::seconds(5);
 };
 
 /// A small stand-in for the portal's server: the remote-call gateway, its pictures and a few pages. It serves

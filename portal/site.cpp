@@ -31,7 +31,8 @@ Response file(const Site& site, const Request& request, const std::string& name)
         return Response{Response::OK, type, std::string(rt::asText(content))};
     };
     if (catalog().files.contains(name)) return found(catalog().files.at(name));
-    if (const auto upload = Transaction(site.records).pictures.find(name)) return found(*upload);
+    if (const auto upload = Transaction(site.records, Transaction::Reading).pictures.find(name))
+        return found(*upload);
     return Layout(request).notFound();
 }
 

@@ -5,8 +5,13 @@ CREATE TABLE IF NOT EXISTS accounts (
     nickname TEXT NOT NULL UNIQUE COLLATE NOCASE,
     password_hash TEXT NOT NULL,
     country TEXT NOT NULL,
-    avatar TEXT NOT NULL  -- the start of its pictures' names
+    avatar TEXT NOT NULL,  -- the start of its pictures' names
+    -- How the nickname looks, as written and in small letters: no new account may look like an old one.
+    skeleton TEXT,
+    folded_skeleton TEXT
 );
+CREATE INDEX IF NOT EXISTS accounts_by_skeleton ON accounts (skeleton);
+CREATE INDEX IF NOT EXISTS accounts_by_folded_skeleton ON accounts (folded_skeleton);
 
 -- Session ids and login hashes are kept as digests, so that the file gives nobody a way in.
 CREATE TABLE IF NOT EXISTS sessions (
@@ -74,4 +79,4 @@ CREATE TABLE IF NOT EXISTS messages (
 );
 
 -- This always writes, so a folder that cannot be written to is noticed at the start.
-PRAGMA user_version = 1;
+PRAGMA user_version = 2;

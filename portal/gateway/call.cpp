@@ -14,6 +14,24 @@ constexpr int POINTS_PER_LEVEL = 50;
 
 }  // namespace
 
+Call::Call(rt::Map arguments, std::string_view signingSuffix, const rt::Settings& settings,
+           std::string_view origin, Records& records, Transaction::Kind kind)
+    : arguments(std::move(arguments)),
+      signingSuffix(signingSuffix),
+      settings(settings),
+      origin(origin),
+      allRecords_(records),
+      kind_(kind) {}
+
+Transaction& Call::records() const {
+    if (!transaction_) transaction_.emplace(allRecords_, kind_);
+    return *transaction_;
+}
+
+void Call::commit() const {
+    if (transaction_) transaction_->commit();
+}
+
 rt::Value Call::json(std::string_view name) const {
     try {
         return rt::parseJson(text(name));
@@ -31,7 +49,7 @@ void Call::verify(const rt::List& signedInputs) const {
 }
 
 std::optional<Account> Call::player() const {
-    return records.accounts.findBySession(text("session"));
+    return records().accounts.findBySession(text("session"));
 }
 
 Account Call::requirePlayer() const {
@@ -44,7 +62,7 @@ rt::Map Call::profileOf(const Account& account) const {
     for (const PictureSize size : AVATAR_SIZES) {
         avatar.set(size.text(), address(filePath(avatarPicture(account.avatar, size))));
     }
-    const auto won = records.medals.wonBy(account);
+    const auto won = records().medals.wonBy(account);
     int points = 0;
     for (const Medal& medal : catalog().medals) points += won.contains(medal.id) ? medal.points : 0;
     return {{"name", account.nickname},
@@ -52,7 +70,7 @@ rt::Map Call::profileOf(const Account& account) const {
             {"nickname", account.nickname},
             {"email", ""},
             {"avatar", avatar},
-            {"friends", records.accounts.count() - 1},
+            {"friends", records().accounts.count() - 1},
             {"achivments", won.size()},
             {"favorites", 0},
             {"level", 1 + points / POINTS_PER_LEVEL},

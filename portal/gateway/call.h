@@ -36,14 +36,27 @@ struct Refusal {
 };
 
 /// One remote call as its operation sees it.
-struct Call {
+class Call {
+public:
+    /// Its transaction is of that kind.
+    Call(rt::Map arguments, std::string_view signingSuffix, const rt::Settings& settings,
+         std::string_view origin, Records& records, Transaction::Kind kind);
+
     /// By the names that the table of operations gives them.
-    rt::Map arguments;
-    std::string_view signingSuffix;
+    const rt::Map arguments;
+    const std::string_view signingSuffix;
     const rt::Settings& settings;
     /// What the caller reached the portal at; the addresses in the reply start with it.
-    std::string_view origin;
-    Transaction& records;
+    const std::string_view origin;
+
+    /// The call's transaction, begun on first use. Every other call that writes waits until a writing one
+    /// ends, so what needs no records, such as decoding a picture or checking a password, comes before.
+    Transaction& records() const;
+    /// A reading transaction of its own that ends with the statement, for a call that reads, works a while
+    /// and only then writes.
+    Transaction lookUp() const { return Transaction(allRecords_, Transaction::Reading); }
+    /// Keeps what the call's transaction changed, if it has begun.
+    void commit() const;
 
     const rt::Value& operator[](std::string_view name) const { return arguments[name]; }
     /// The argument as text; empty when it is missing.
@@ -60,6 +73,11 @@ struct Call {
 
     std::string address(std::string_view path) const { return std::string(origin).append(path); }
     rt::Map profileOf(const Account& account) const;
+
+private:
+    Records& allRecords_;
+    const Transaction::Kind kind_;
+    mutable std::optional<Transaction> transaction_;
 };
 
 }  // namespace portal

@@ -32,27 +32,30 @@ struct Operation {
     /// Names for those between the leading arguments and the signature.
     std::string_view ownArguments;
     rt::Value (*run)(const Call&);
+    Transaction::Kind records = Transaction::Writing;
     std::string_view signedLike = method;
 };
 
+constexpr auto READS = Transaction::Reading;
+
 constexpr Operation OPERATIONS[] = {
-    {USER, "getUserProfileBySession", "session game", operations::getUserProfileBySession},
+    {USER, "getUserProfileBySession", "session game", operations::getUserProfileBySession, READS},
     {USER, "getUserProfileByLogin", "game fields", operations::getUserProfileByLogin},
     {USER, "getUserProfileByHash", "hash game", operations::getUserProfileByHash},
     {USER, "userLogout", "game session", operations::userLogout},
-    {GAME, "getLeaderBoardInfo", "board", operations::getLeaderBoardInfo},
+    {GAME, "getLeaderBoardInfo", "board", operations::getLeaderBoardInfo, READS},
     {GAME, "submitScore", "board score data challenge", operations::submitScore},
-    {GAME, "getScore", "board filter amount", operations::getScore},
-    {GAME, "getChallenge", "id", operations::getChallenge, "getSet"},
-    {GAME, "getAchivments", "filter", operations::getAchivments},
+    {GAME, "getScore", "board filter amount", operations::getScore, READS},
+    {GAME, "getChallenge", "id", operations::getChallenge, READS, "getSet"},
+    {GAME, "getAchivments", "filter", operations::getAchivments, READS},
     {GAME, "takeAchivments", "medals", operations::takeAchivments},
     {GAME, "sendSet", "set", operations::sendSet},
-    {GAME, "getSet", "id", operations::getSet},
+    {GAME, "getSet", "id", operations::getSet, READS},
     {GAME, "sendLevel", "level picture fields", operations::sendLevel},
-    {GAME, "getLevel", "id", operations::getLevel},
+    {GAME, "getLevel", "id", operations::getLevel, READS},
     {GAME, "rateLevel", "id rate", operations::rateLevel},
     {GAME, "sendAvatar", "id avatar picture", operations::sendAvatar},
-    {GAME, "getAvatar", "id", operations::getAvatar},
+    {GAME, "getAvatar", "id", operations::getAvatar, READS},
     {GAME, "sendGallery", "picture", operations::sendGallery},
     {GAME, "sendUrlToFriend", "address fields", operations::sendUrlToFriend},
 };
@@ -87,10 +90,10 @@ rt::RemotingReply answer(const rt::RemotingCall& call, std::string_view origin, 
     const auto arguments = operation ? nameArguments(*operation, call.arguments) : std::nullopt;
     if (!arguments) return {call.id, true, rt::Map{{"description", "No operation takes these arguments."}}};
     try {
-        Transaction transaction(records);
-        const rt::Value value = operation->run(
-            {*arguments, settings.signingSuffix(operation->signedLike), settings, origin, transaction});
-        transaction.commit();
+        const Call context(*arguments, settings.signingSuffix(operation->signedLike), settings, origin,
+                           records, operation->records);
+        const rt::Value value = operation->run(context);
+        context.commit();
         return {call.id, false, result(code::NO_ERROR, value)};
     } catch (const Refusal& refusal) {
         return {call.id, false, result(refusal.code, nullptr, refusal.fields)};

@@ -10,7 +10,7 @@ namespace {
 constexpr int MAX_FRIENDS_MEDALS = 50;
 
 rt::Map describe(const Call& call, const Medal& medal, bool taken) {
-    const rt::Map key{{medal.id + "achivment", call.records.submitKey(medal.id)}};
+    const rt::Map key{{medal.id + "achivment", call.records().submitKey(medal.id)}};
     return {{"id", medal.id},
             {"name", medal.name},
             {"description", medal.description},
@@ -22,7 +22,7 @@ rt::Map describe(const Call& call, const Medal& medal, bool taken) {
 
 rt::List friendsMedals(const Call& call, const Account& player, const std::set<std::string>& won) {
     rt::List entries;
-    for (const Award& award : call.records.medals.wonByOthers(player, MAX_FRIENDS_MEDALS)) {
+    for (const Award& award : call.records().medals.wonByOthers(player, MAX_FRIENDS_MEDALS)) {
         const Medal* medal = catalog().findMedal(award.medal);
         if (!medal) continue;
         rt::Map entry = describe(call, *medal, won.contains(medal->id));
@@ -39,7 +39,7 @@ rt::Value getAchivments(const Call& call) {
     call.verify({call["session"], call["filter"]});
     const std::string filter = call.text("filter");
     const auto player = call.player();
-    const auto won = player ? call.records.medals.wonBy(*player) : std::set<std::string>();
+    const auto won = player ? call.records().medals.wonBy(*player) : std::set<std::string>();
 
     rt::List entries;
     if (filter == "filter_all" || filter == "filter_my") {
@@ -64,14 +64,14 @@ rt::Value takeAchivments(const Call& call) {
     for (const rt::Value& claim : claims.list()) {
         const Medal* medal = catalog().findMedal(claim["id"].textOr());
         if (!medal) throw Refusal{code::FIELDS_ERROR, {"medals"}};
-        signedInputs.emplace_back(medal->id + call.records.submitKey(medal->id));
+        signedInputs.emplace_back(medal->id + call.records().submitKey(medal->id));
     }
     call.verify(signedInputs);
 
     const Account player = call.requirePlayer();
     rt::List taken;
     for (const rt::Value& claim : claims.list()) {
-        call.records.medals.award(player, claim["id"].toString());
+        call.records().medals.award(player, claim["id"].toString());
         taken.emplace_back(rt::Map{{"id", claim["id"]}});
     }
     return taken;

@@ -47,10 +47,10 @@ rt::Map describe(const Call& call, const ScoreRow& row, int place) {
 /// Empty unless the score is the opponent's answer to the challenge that the call names.
 std::string challengeWinner(const Call& call, const Account& player, double score) {
     if (call["challenge"].isNullish()) return {};
-    const auto challenge = call.records.scores.findChallenge(call.text("challenge"));
+    const auto challenge = call.records().scores.findChallenge(call.text("challenge"));
     if (!challenge) throw Refusal{code::CHALLENGE_NOT_EXIST};
     if (challenge->board != call.text("board") || challenge->opponent != player.id) return {};
-    return call.records.accounts.get(call.records.scores.decide(*challenge, score)).nickname;
+    return call.records().accounts.get(call.records().scores.decide(*challenge, score)).nickname;
 }
 
 }  // namespace
@@ -59,7 +59,7 @@ std::string challengeWinner(const Call& call, const Account& player, double scor
 rt::Value getLeaderBoardInfo(const Call& call) {
     call.verify({call["session"], call["board"]});
     const Board& board = requireBoard(call.text("board"));
-    const rt::Map key{{board.id + "leaderboard", call.records.submitKey(board.id)}};
+    const rt::Map key{{board.id + "leaderboard", call.records().submitKey(board.id)}};
     return rt::Map{{"game_name", catalog().gameTitle},
                    {"leader_board_name", board.name},
                    {"leader_board_secure_name", rt::cryptObj(key)},
@@ -68,11 +68,11 @@ rt::Value getLeaderBoardInfo(const Call& call) {
 
 rt::Value submitScore(const Call& call) {
     const Board& board = requireBoard(call.text("board"));
-    call.verify({call["session"], board.id, call.records.submitKey(board.id), call["score"]});
+    call.verify({call["session"], board.id, call.records().submitKey(board.id), call["score"]});
     const Account player = call.requirePlayer();
     const double score = call["score"].toNumber();
     if (!call["score"].isNumber() || !std::isfinite(score)) throw Refusal{code::FIELDS_ERROR, {"score"}};
-    call.records.scores.submit(board.id, player, score, call["data"].optionalText(), call.records.now);
+    call.records().scores.submit(board.id, player, score, call["data"].optionalText(), call.records().now);
     return rt::Map{{"challenge_winner", challengeWinner(call, player, score)}};
 }
 
@@ -93,7 +93,7 @@ rt::Value getScore(const Call& call) {
     if (player || filter != "filter_my_friends") {
         int place = 0;
         for (const ScoreRow& row :
-             filtered(call.records.scores.ranking(shown.id), filter, call.records.now)) {
+             filtered(call.records().scores.ranking(shown.id), filter, call.records().now)) {
             if (++place <= call["amount"].toNumber()) rows.emplace_back(describe(call, row, place));
             if (player && row.player.id == player->id) ownRow = describe(call, row, place);
         }
@@ -101,17 +101,17 @@ rt::Value getScore(const Call& call) {
     const rt::Map list{
         {"leader_board_sort", filter}, {"structure", boards}, {"score", rows}, {"my_score", ownRow}};
     return rt::Map{{"game_name", catalog().gameTitle},
-                   {"server_time", call.records.now.count()},
+                   {"server_time", call.records().now.count()},
                    {"leader_board", list}};
 }
 
 rt::Value getChallenge(const Call& call) {
     call.verify({call["session"], call["id"]});
-    const auto challenge = call.records.scores.findChallenge(call.text("id"));
+    const auto challenge = call.records().scores.findChallenge(call.text("id"));
     if (!challenge || challenge->winner) throw Refusal{code::CHALLENGE_NOT_EXIST};
     rt::List players;
     for (const int player : {challenge->challenger, challenge->opponent}) {
-        players.emplace_back(rt::Map{{"user_profile", call.profileOf(call.records.accounts.get(player))}});
+        players.emplace_back(rt::Map{{"user_profile", call.profileOf(call.records().accounts.get(player))}});
     }
     return rt::Map{{"challenge_id", challenge->id},
                    {"challenge_players", players},

@@ -4,6 +4,7 @@
 #include "portal/addresses.h"
 #include "portal/gateway/operations.h"
 #include "portal/picture.h"
+#include "portal/slow_work.h"
 #include "runtime/data/text.h"
 #include "runtime/data/web_address.h"
 
@@ -22,7 +23,7 @@ constexpr PictureSize SMALLEST_UPLOAD{1, 1};
 constexpr PictureSize LARGEST_UPLOAD{640, 480};
 
 SharedItem requireItem(const Call& call, std::string_view kind, int codeWhenMissing) {
-    const auto item = call.records.sharedItems.find(call.text("id"));
+    const auto item = call.records().sharedItems.find(call.text("id"));
     if (!item || item->kind != kind) throw Refusal{codeWhenMissing};
     return *item;
 }
@@ -32,19 +33,32 @@ std::string requireData(const Call& call, const std::string& name) {
     return call.text(name);
 }
 
-Picture requirePicture(const Call& call, PictureSize smallest, PictureSize largest) {
-    if (auto picture = Picture::fromPng(call["picture"].bytes(), smallest, largest))
-        return std::move(*picture);
-    throw Refusal{code::FIELDS_ERROR, {"picture"}};
+// Pictures are decoded before the call's transaction begins, and refused only where they are kept.
+
+std::optional<Picture> readPicture(const Call& call, PictureSize smallest, PictureSize largest) {
+    const SlowWork turn;
+    return Picture::fromPng(call["picture"].bytes(), smallest, largest);
 }
 
-std::string keepPicture(const Call& call) {
-    requirePicture(call, SMALLEST_UPLOAD, LARGEST_UPLOAD);
-    return call.records.pictures.add(call["picture"].bytes());
+std::optional<AvatarFiles> makeAvatar(const Call& call) {
+    const SlowWork turn;
+    const auto picture = Picture::fromPng(call["picture"].bytes(), AVATAR_UPLOAD, AVATAR_UPLOAD);
+    return picture ? std::optional<AvatarFiles>(*picture) : std::nullopt;
+}
+
+template <typename Kept>
+const Kept& require(const std::optional<Kept>& kept) {
+    if (!kept) throw Refusal{code::FIELDS_ERROR, {"picture"}};
+    return *kept;
+}
+
+std::string keepPicture(const Call& call, const std::optional<Picture>& picture) {
+    require(picture);
+    return call.records().pictures.add(call["picture"].bytes());
 }
 
 std::string publish(const Call& call, const SharedItem& item) {
-    return call.address(sharedPath(call.records.sharedItems.save(item)));
+    return call.address(sharedPath(call.records().sharedItems.save(item)));
 }
 
 bool isLine(std::string_view text) {
@@ -81,11 +95,13 @@ rt::Value getSet(const Call& call) {
 
 rt::Value sendLevel(const Call& call) {
     call.verify({call["level"], call["session"]});
+    const bool shown = !call["picture"].bytes().empty();
+    const auto picture = shown ? readPicture(call, SMALLEST_UPLOAD, LARGEST_UPLOAD) : std::nullopt;
     SharedItem level{.kind = std::string(SharedItem::LEVEL), .owner = call.requirePlayer().id};
     level.title = rt::trim(call.json("fields")["level_name"].textOr());
     if (!isLine(level.title)) throw Refusal{code::FIELDS_ERROR, {"level_name"}};
     level.data = requireData(call, "level");
-    if (!call["picture"].bytes().empty()) level.picture = keepPicture(call);
+    if (shown) level.picture = keepPicture(call, picture);
     return rt::Map{{"level_url", publish(call, level)}};
 }
 
@@ -103,23 +119,23 @@ rt::Value rateLevel(const Call& call) {
     const SharedItem level = requireItem(call, SharedItem::LEVEL, code::LEVEL_NOT_EXIST);
     const double rate = call["rate"].toNumber();
     if (!call["rate"].isNumber() || !(rate >= 0 && rate <= 5)) throw Refusal{code::FIELDS_ERROR, {"rate"}};
-    call.records.sharedItems.rate(level, player, rate);
+    call.records().sharedItems.rate(level, player, rate);
     return nullptr;
 }
 
 rt::Value sendAvatar(const Call& call) {
     call.verify({call["session"], call["id"], call["avatar"], call["picture"].bytes().size()});
+    const auto files = makeAvatar(call);
     const Account player = call.requirePlayer();
     SharedItem avatar{.kind = std::string(SharedItem::AVATAR), .owner = player.id};
     avatar.data = requireData(call, "avatar");
-    call.records.accounts.setAvatar(
-        player, call.records.pictures.addAvatar(requirePicture(call, AVATAR_UPLOAD, AVATAR_UPLOAD)));
-    avatar.picture = call.records.pictures.add(call["picture"].bytes());
+    call.records().accounts.setAvatar(player, call.records().pictures.addAvatar(require(files)));
+    avatar.picture = call.records().pictures.add(call["picture"].bytes());
 
     // The game may have been started on someone else's avatar, and that one must stay as it is.
-    const auto earlier = call.records.sharedItems.find(call.text("id"));
+    const auto earlier = call.records().sharedItems.find(call.text("id"));
     if (earlier && earlier->kind == avatar.kind && earlier->owner == player.id) avatar.id = earlier->id;
-    return rt::Map{{"avatar_id", call.records.sharedItems.save(avatar)}};
+    return rt::Map{{"avatar_id", call.records().sharedItems.save(avatar)}};
 }
 
 rt::Value getAvatar(const Call& call) {
@@ -129,9 +145,10 @@ rt::Value getAvatar(const Call& call) {
 
 rt::Value sendGallery(const Call& call) {
     call.verify({call["session"]});
+    const auto picture = readPicture(call, SMALLEST_UPLOAD, LARGEST_UPLOAD);
     const SharedItem item{.kind = std::string(SharedItem::GALLERY),
                           .owner = call.requirePlayer().id,
-                          .picture = keepPicture(call)};
+                          .picture = keepPicture(call, picture)};
     return rt::Map{{"url", publish(call, item)}};
 }
 
@@ -150,7 +167,7 @@ rt::Value sendUrlToFriend(const Call& call) {
     if (!isEmailList(message.recipients)) wrong.emplace_back("friend_emails");
     if (message.text.size() > MAX_PARAGRAPH) wrong.emplace_back("user_message");
     if (!wrong.empty()) throw Refusal{code::FIELDS_ERROR, wrong};
-    call.records.sharedItems.recordMessage(message);
+    call.records().sharedItems.recordMessage(message);
     return nullptr;
 }
 

@@ -6,6 +6,7 @@
 #include <mutex>
 #include <set>
 
+#include "portal/http/request_stream.h"
 #include "portal/http/waiting_room.h"
 #include "runtime/data/error.h"
 #include "runtime/data/remoting_envelope.h"
@@ -16,8 +17,10 @@ namespace portal {
 namespace {
 
 constexpr const char* LOOPBACK = "127.0.0.1";
-// Only connections whose request has come reach a worker.
-constexpr std::size_t THREADS = 8;
+// Only connections whose whole request has come reach a worker, which has it only while it works. Slow calls,
+// such as uploads and sign-ups, take turns at their slow part: there are enough workers that those waiting
+// for a turn leave some for quick calls.
+constexpr std::size_t THREADS = 32;
 
 constexpr const char* CONTENT_POLICY =
     "default-src 'none'; style-src 'self'; img-src 'self'; font-src 'self'; form-action 'self'; "
@@ -73,12 +76,18 @@ public:
 }  // namespace
 
 /// The library's server gives each connection a worker at once, and that worker waits for its request: a few
-/// connections that sent nothing held them all. This one keeps a connection in a waiting room until the head
-/// of its request has come, takes that one request from it, and hangs up on those that are open when it
-/// stops.
+/// connections that sent nothing, or sent a byte now and then, held them all. This one keeps a connection in
+/// a waiting room until its whole request has come, answers that one request, and hangs up on those that are
+/// open when it stops.
 class LoopbackServer::Listener : public httplib::Server {
 public:
-    Listener() {
+    explicit Listener(std::chrono::milliseconds patience)
+        : room_(std::make_unique<WaitingRoom>(
+              patience, MAX_BODY_SIZE, [this](int connection, std::string request) {
+                  workers_.enqueue([this, connection, request = std::move(request)]() mutable {
+                      serveConnection(connection, std::move(request));
+                  });
+              })) {
         new_task_queue = [] { return new AtOnce; };
     }
 
@@ -109,13 +118,13 @@ private:
         return true;
     }
 
-    void serveConnection(socket_t connection) {
+    void serveConnection(socket_t connection, std::string request) {
         std::unique_lock lock(mutex_);
         if (svr_sock_ != INVALID_SOCKET) {
             connections_.insert(connection);
             lock.unlock();
-            httplib::detail::process_client_socket(connection, read_timeout_sec_, 0, write_timeout_sec_, 0,
-                                                   [this](httplib::Stream& stream) { return serve(stream); });
+            RequestStream stream(connection, std::move(request), std::chrono::seconds(write_timeout_sec_));
+            serve(stream);
             lock.lock();
             connections_.erase(connection);
         }
@@ -130,19 +139,20 @@ private:
             // Within one machine, parts of files and compression only cost time.
             request.ranges.clear();
             request.headers.erase("Accept-Encoding");
+            // The waiting room has told the client to go on, and has the body already.
+            request.headers.erase("Expect");
         });
     }
 
     std::mutex mutex_;
     std::set<socket_t> connections_;
     httplib::ThreadPool workers_{THREADS};
-    std::unique_ptr<WaitingRoom> room_ = std::make_unique<WaitingRoom>(
-        std::chrono::seconds(read_timeout_sec_),
-        [this](int connection) { workers_.enqueue([this, connection] { serveConnection(connection); }); });
+    std::unique_ptr<WaitingRoom> room_;
 };
 
-LoopbackServer::LoopbackServer(int port, const std::filesystem::path& staticFolder, Handler handler)
-    : listener_(std::make_unique<Listener>()) {
+LoopbackServer::LoopbackServer(int port, const std::filesystem::path& staticFolder, Handler handler,
+                               std::chrono::milliseconds patience)
+    : listener_(std::make_unique<Listener>(patience)) {
     Listener& server = *listener_;
     server.set_tcp_nodelay(true);
     server.set_payload_max_length(MAX_BODY_SIZE);

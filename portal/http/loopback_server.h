@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -18,8 +19,10 @@ public:
     /// Runs on several threads at once.
     using Handler = std::function<Response(const Request&)>;
 
-    /// The files of `staticFolder`, unless that is empty, come before the handler. Throws `rt::Error`.
-    LoopbackServer(int port, const std::filesystem::path& staticFolder, Handler handler);
+    /// The files of `staticFolder`, unless that is empty, come before the handler. A connection that has not
+    /// sent its whole request within `patience` is closed. Throws `rt::Error`.
+    LoopbackServer(int port, const std::filesystem::path& staticFolder, Handler handler,
+                   std::chrono::milliseconds patience);
     ~LoopbackServer();
 
     int port() const { return port_; }

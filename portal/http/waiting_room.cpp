@@ -11,13 +11,14 @@
 #include <climits>
 #include <string_view>
 
+#include "portal/http/request_size.h"
 #include "runtime/data/error.h"
 
 namespace portal {
 
 namespace {
 
-constexpr std::string_view END_OF_HEAD = "\r\n\r\n";
+constexpr std::string_view GO_ON = "HTTP/1.1 100 Continue\r\n\r\n";
 constexpr int EVENTS_AT_ONCE = 64;
 
 void hangUp(int connection) {
@@ -32,8 +33,11 @@ int millisecondsUntil(std::chrono::steady_clock::time_point time) {
 
 }  // namespace
 
-WaitingRoom::WaitingRoom(std::chrono::milliseconds patience, Ready ready)
-    : patience_(patience), ready_(std::move(ready)), watcher_(epoll_create1(EPOLL_CLOEXEC)) {
+WaitingRoom::WaitingRoom(std::chrono::milliseconds patience, std::size_t longestBody, Ready ready)
+    : patience_(patience),
+      longestBody_(longestBody),
+      ready_(std::move(ready)),
+      watcher_(epoll_create1(EPOLL_CLOEXEC)) {
     if (watcher_ < 0 || pipe2(bell_, O_CLOEXEC | O_NONBLOCK) != 0) {
         close(watcher_);
         throw rt::Error("the portal cannot watch its connections");
@@ -51,7 +55,7 @@ WaitingRoom::~WaitingRoom() {
     wake();
     thread_.join();
     for (const auto& [connection, deadline] : arrivals_) hangUp(connection);
-    for (const auto& [connection, deadline] : seated_) hangUp(connection);
+    for (const auto& [connection, guest] : seated_) hangUp(connection);
     close(watcher_);
     close(bell_[0]);
     close(bell_[1]);
@@ -82,56 +86,75 @@ bool WaitingRoom::seatArrivals() {
         arrived.swap(arrivals_);
     }
     for (const auto& [connection, deadline] : arrived) {
-        // Each part of a head that comes wakes the room once, and one that came already does so at once.
+        // Each part of a request that comes wakes the room once, and one that came already does so at once.
         epoll_event event{EPOLLIN | EPOLLRDHUP | EPOLLET, {.fd = connection}};
         if (epoll_ctl(watcher_, EPOLL_CTL_ADD, connection, &event) == 0) {
-            seated_.emplace(connection, deadline);
+            seated_.emplace(connection, Guest{deadline});
         } else {
-            ready_(connection);  // rather than keep someone out
+            hangUp(connection);
         }
     }
     return true;
 }
 
-bool WaitingRoom::hasHead(int connection) {
-    // Peeking leaves the bytes for the worker to read.
-    std::array<char, LONGEST_HEAD> head{};
-    const ssize_t length = recv(connection, head.data(), head.size(), MSG_PEEK | MSG_DONTWAIT);
-    // The worker finds out about an end or an error.
-    if (length <= 0) return length == 0 || (errno != EAGAIN && errno != EWOULDBLOCK);
-    const std::string_view received(head.data(), length);
-    return received.size() == head.size() || received.find(END_OF_HEAD) != std::string_view::npos;
+void WaitingRoom::listenTo(int connection) {
+    const auto seat = seated_.find(connection);
+    if (seat == seated_.end()) return;
+    Guest& guest = seat->second;
+    while (true) {
+        const auto size = measureRequest(guest.received, LONGEST_HEAD, longestBody_);
+        if (size && size->bodyRefused) {
+            guest.dropped += guest.received.size() - size->head;
+            guest.received.resize(size->head);
+        }
+        if (size && guest.received.size() + guest.dropped >= size->head + size->body)
+            return sendOn(connection);
+        if (size && size->expectsContinue && !guest.toldToGoOn) {
+            // A short answer: a connection that cannot take it has ended anyway.
+            send(connection, GO_ON.data(), GO_ON.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+            guest.toldToGoOn = true;
+        }
+        const ssize_t length = recv(connection, chunk_.data(), chunk_.size(), MSG_DONTWAIT);
+        if (length < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return;
+        // A request cut short has nobody left to answer.
+        if (length <= 0) return turnAway(connection);
+        guest.received.append(chunk_.data(), length);
+    }
 }
 
 void WaitingRoom::sendOn(int connection) {
     epoll_ctl(watcher_, EPOLL_CTL_DEL, connection, nullptr);
+    auto guest = seated_.extract(connection);
+    ready_(connection, std::move(guest.mapped().received));
+}
+
+void WaitingRoom::turnAway(int connection) {
+    // Closing alone would leave it watched while a started browser holds a copy of it.
+    epoll_ctl(watcher_, EPOLL_CTL_DEL, connection, nullptr);
     seated_.erase(connection);
-    ready_(connection);
+    hangUp(connection);
 }
 
 void WaitingRoom::watch() {
     std::array<epoll_event, EVENTS_AT_ONCE> events{};
     while (seatArrivals()) {
         auto firstDeadline = Clock::time_point::max();
-        std::erase_if(seated_, [&, now = Clock::now()](const auto& guest) {
-            const auto& [connection, deadline] = guest;
-            if (deadline > now) {
-                firstDeadline = std::min(firstDeadline, deadline);
-                return false;
+        std::vector<int> late;
+        for (const auto now = Clock::now(); const auto& [connection, guest] : seated_) {
+            if (guest.deadline <= now) {
+                late.push_back(connection);
+            } else {
+                firstDeadline = std::min(firstDeadline, guest.deadline);
             }
-            // Closing alone would leave it watched while a started browser holds a copy of it.
-            epoll_ctl(watcher_, EPOLL_CTL_DEL, connection, nullptr);
-            hangUp(connection);
-            return true;
-        });
+        }
+        for (const int connection : late) turnAway(connection);
         const int timeout = seated_.empty() ? -1 : millisecondsUntil(firstDeadline);
         // An interrupted wait only makes the loop turn once more.
         const int count = epoll_wait(watcher_, events.data(), events.size(), timeout);
         for (int at = 0; at < count; ++at) {
             const int connection = events[at].data.fd;
-            if (connection == bell_[0]) continue;
-            const bool ended = (events[at].events & (EPOLLRDHUP | EPOLLHUP | EPOLLERR)) != 0;
-            if (ended || hasHead(connection)) sendOn(connection);
+            // Whatever happened, reading tells.
+            if (connection != bell_[0]) listenTo(connection);
         }
     }
 }

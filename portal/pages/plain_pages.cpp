@@ -52,7 +52,7 @@ Html medalCards(const Layout& layout, const std::optional<Account>& player, Meda
 
 Response homePage(const Request& request, std::string_view sessionHashSuffix, Records& records) {
     const Layout layout(request);
-    Transaction transaction(records);
+    Transaction transaction(records, Transaction::Reading);
     const std::string session = request.parameter("session");
     const bool hashFits =
         request.parameter("session_hash") == rt::md5Hex(session + std::string(sessionHashSuffix));
@@ -65,7 +65,7 @@ Response homePage(const Request& request, std::string_view sessionHashSuffix, Re
 
 Response sharedItemPage(const Request& request, std::string_view id, bool servesGame, Records& records) {
     const Layout layout(request);
-    Transaction transaction(records);
+    Transaction transaction(records, Transaction::Reading);
     const auto item = transaction.sharedItems.find(id);
     if (!item) return layout.notFound();
 

@@ -21,7 +21,7 @@ public:
     SignInForm(const Request& request, bool joining)
         : layout_(request),
           joining_(joining),
-          nickname_(rt::trim(request.parameter("nickname"))),
+          nickname_(tidyNickname(request.parameter("nickname"))),
           password_(request.parameter("password")),
           country_(rt::toUpper(rt::trim(request.parameter("country")))),
           hash_(request.parameter("hash")) {
@@ -33,27 +33,38 @@ public:
         return page(paragraph("note", phrase), Response::OK);
     }
 
+    /// Passwords are hashed and checked outside the transactions, which would hold every other request up.
     Response submit(Records& records) const {
-        Transaction transaction(records);
-        Accounts& accounts = transaction.accounts;
-        auto account = accounts.find(nickname_);
-        if (joining_) {
-            if (!isNickname(nickname_)) return refuse("bad_nickname");
-            if (account) return refuse("nickname_taken");
-            if (rt::toCodePoints(password_).size() < MIN_PASSWORD) return refuse("bad_password");
-            if (!country_.empty() && !isSpeltWith(country_, 2, "ABCDEFGHIJKLMNOPQRSTUVWXYZ")) {
-                return refuse("bad_country");
-            }
-            account = accounts.add(nickname_, password_, country_);
-        } else if (!account || !accounts.hasPassword(*account, password_)) {
+        if (joining_) return join(records);
+        auto account = Transaction(records, Transaction::Reading).accounts.find(nickname_);
+        if (!account ||
+            !Transaction(records, Transaction::Reading).accounts.passwordOf(*account).matches(password_)) {
             return refuse("wrong_password");
         }
-        if (!hash_.empty()) accounts.bindLoginHash(hash_, *account, transaction.now);
-        transaction.commit();
-        return welcome(*account);
+        Transaction transaction(records);
+        return signIn(transaction, *account);
     }
 
 private:
+    Response join(Records& records) const {
+        if (!isNickname(nickname_)) return refuse("bad_nickname");
+        if (rt::toCodePoints(password_).size() < MIN_PASSWORD) return refuse("bad_password");
+        if (!country_.empty() && !isSpeltWith(country_, 2, "ABCDEFGHIJKLMNOPQRSTUVWXYZ")) {
+            return refuse("bad_country");
+        }
+        const PasswordHash password = PasswordHash::of(password_);
+        Transaction transaction(records);
+        if (transaction.accounts.find(nickname_)) return refuse("nickname_taken");
+        return signIn(transaction, transaction.accounts.add(nickname_, password, country_));
+    }
+
+    /// Binds the hash, if there is one, and keeps what the transaction changed.
+    Response signIn(Transaction& transaction, const Account& account) const {
+        if (!hash_.empty()) transaction.accounts.bindLoginHash(hash_, account, transaction.now);
+        transaction.commit();
+        return welcome(account);
+    }
+
     Html paragraph(std::string_view style, std::string_view phrase) const {
         return Html::element("p", {{"class", style}}, layout_.phrase(phrase));
     }

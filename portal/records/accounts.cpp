@@ -6,24 +6,13 @@
 
 #include "portal/catalog.h"
 #include "portal/nickname.h"
+#include "portal/password.h"
 #include "runtime/data/digest.h"
 #include "runtime/data/error.h"
 
 namespace portal {
 
 namespace {
-
-// The lightest Argon2id setting that OWASP recommends: the portal shares its process with the game.
-constexpr unsigned PASSWORD_PASSES = 2;
-constexpr std::size_t PASSWORD_MEMORY = std::size_t{19} << 20;
-
-std::string hashPassword(std::string_view password) {
-    std::array<char, crypto_pwhash_STRBYTES> hash{};
-    if (crypto_pwhash_str(hash.data(), password.data(), password.size(), PASSWORD_PASSES, PASSWORD_MEMORY)) {
-        throw rt::Error("there is not enough memory to hash a password");
-    }
-    return hash.data();
-}
 
 std::string digestOf(std::string_view secret) {
     return rt::sha256Hex(rt::asBytes(secret));
@@ -40,21 +29,30 @@ Accounts::Accounts(Database& database) : database_(database) {
     if (sodium_init() < 0) throw rt::Error("libsodium cannot start");
 }
 
-Account Accounts::add(const std::string& nickname, std::string_view password, const std::string& country) {
+Account Accounts::add(const std::string& nickname, const PasswordHash& password, const std::string& country) {
     const auto& avatars = catalog().defaultAvatars;
+    const auto [written, folded] = nicknameSkeletons(nickname);
     return Account::fromRow(database_.queryRow(
-        "INSERT INTO accounts (nickname, password_hash, country, avatar) VALUES (?, ?, ?, ?) RETURNING *",
-        {nickname, hashPassword(password), country, avatars[count() % avatars.size()]}));
+        "INSERT INTO accounts (nickname, password_hash, country, avatar, skeleton, folded_skeleton) "
+        "VALUES (?, ?, ?, ?, ?, ?) RETURNING *",
+        {nickname, password.text(), country, avatars[count() % avatars.size()], written, folded}));
 }
 
 std::optional<Account> Accounts::find(const std::string& nickname) {
     if (auto same = findWhere("nickname = ?", {nickname})) return same;
-    // Accounts made before look-alikes were refused may share a key; the oldest answers to it.
-    const std::string key = nicknameKey(nickname);
-    for (const rt::Value& row : database_.query("SELECT id, nickname FROM accounts ORDER BY id")) {
-        if (nicknameKey(row["nickname"].toString()) == key) return get(row["id"].toInt());
+    // Accounts made before look-alikes were refused may share a skeleton; the oldest answers to it.
+    const auto [written, folded] = nicknameSkeletons(nickname);
+    return findWhere("skeleton = ? OR folded_skeleton = ? ORDER BY id LIMIT 1", {written, folded});
+}
+
+void Accounts::updateSkeletons() {
+    for (const rt::Value& row :
+         database_.query("SELECT id, nickname, skeleton, folded_skeleton FROM accounts")) {
+        const auto [written, folded] = nicknameSkeletons(row["nickname"].toString());
+        if (row["skeleton"] == written && row["folded_skeleton"] == folded) continue;
+        database_.query("UPDATE accounts SET skeleton = ?, folded_skeleton = ? WHERE id = ?",
+                        {written, folded, row["id"]});
     }
-    return std::nullopt;
 }
 
 Account Accounts::get(int id) {
@@ -65,10 +63,10 @@ int Accounts::count() {
     return database_.queryRow("SELECT count(*) AS count FROM accounts")["count"].toInt();
 }
 
-bool Accounts::hasPassword(const Account& account, std::string_view password) {
-    const rt::Value row = database_.queryRow("SELECT password_hash FROM accounts WHERE id = ?", {account.id});
-    const std::string hash = row["password_hash"].toString();
-    return crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) == 0;
+PasswordHash Accounts::passwordOf(const Account& account) {
+    return PasswordHash(
+        database_.queryRow("SELECT password_hash FROM accounts WHERE id = ?", {account.id})["password_hash"]
+            .toString());
 }
 
 void Accounts::setAvatar(const Account& account, const std::string& avatar) {

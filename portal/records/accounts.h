@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "portal/clock.h"
+#include "portal/password.h"
 #include "portal/records/database.h"
 
 namespace portal {
@@ -25,12 +26,15 @@ public:
     explicit Accounts(Database& database);
 
     /// No account may have the nickname or one that looks like it.
-    Account add(const std::string& nickname, std::string_view password, const std::string& country);
+    Account add(const std::string& nickname, const PasswordHash& password, const std::string& country);
     /// The account of that very nickname, up to the case of Latin letters, else the first that looks like it.
     std::optional<Account> find(const std::string& nickname);
+    /// Brings what is kept of each nickname's look up to date: rows written by an earlier version lack it,
+    /// and a new version of Unicode may see it otherwise.
+    void updateSkeletons();
     Account get(int id);
     int count();
-    bool hasPassword(const Account& account, std::string_view password);
+    PasswordHash passwordOf(const Account& account);
     void setAvatar(const Account& account, const std::string& avatar);
 
     /// Gives the session's id.

@@ -33,13 +33,15 @@ rt::Value readColumn(sqlite3_stmt* statement, int column) {
 
 }  // namespace
 
-Database::Database(const std::filesystem::path& file) {
+Database::Database(const std::filesystem::path& file, Access access) {
     sqlite3* connection = nullptr;
-    const int status = sqlite3_open(file.c_str(), &connection);
+    const int flags = access == ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    const int status = sqlite3_open_v2(file.c_str(), &connection, flags, nullptr);
     connection_ = {connection, sqlite3_close};
     check(status);
     sqlite3_busy_timeout(connection, BUSY_TIMEOUT_MS);
-    runScript("PRAGMA foreign_keys = ON");
+    // The file keeps the journal's mode.
+    if (access == ReadWrite) runScript("PRAGMA foreign_keys = ON; PRAGMA journal_mode = WAL");
 }
 
 rt::List Database::query(const std::string& sql, const rt::List& parameters) {

@@ -13,8 +13,10 @@ namespace portal {
 /// An SQLite connection for one thread at a time. Every failure is an `rt::Error`.
 class Database {
 public:
-    /// ":memory:" opens one that leaves no trace.
-    explicit Database(const std::filesystem::path& file);
+    enum Access { ReadWrite, ReadOnly };
+
+    /// ":memory:" opens one that leaves no trace. Another connection may read while this one writes.
+    explicit Database(const std::filesystem::path& file, Access access = ReadWrite);
 
     /// Runs one statement, its "?" bound to the parameters. Each row is a map by column name.
     rt::List query(const std::string& sql, const rt::List& parameters = {});

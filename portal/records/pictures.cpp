@@ -10,11 +10,15 @@ std::string Pictures::add(const rt::Bytes& png) {
     return name;
 }
 
-std::string Pictures::addAvatar(const Picture& picture) {
+AvatarFiles::AvatarFiles(const Picture& picture) {
+    for (std::size_t at = 0; at < AVATAR_SIZES.size(); ++at)
+        pngs[at] = picture.thumbnail(AVATAR_SIZES[at]).toPng();
+}
+
+std::string Pictures::addAvatar(const AvatarFiles& files) {
     std::string avatar = rt::secureRandomHex(8);
-    for (const PictureSize size : AVATAR_SIZES) {
-        insert(avatarPicture(avatar, size), picture.thumbnail(size).toPng());
-    }
+    for (std::size_t at = 0; at < AVATAR_SIZES.size(); ++at)
+        insert(avatarPicture(avatar, AVATAR_SIZES[at]), files.pngs[at]);
     return avatar;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <mutex>
+#include <vector>
 
 #include "portal/records/accounts.h"
 #include "portal/records/medals.h"
@@ -19,16 +20,37 @@ public:
 private:
     friend class Transaction;
 
+    /// A connection of its own for a transaction that only reads; none for records that leave no trace, which
+    /// only the writing connection sees.
+    std::unique_ptr<Database> lendReader();
+    void takeBack(std::unique_ptr<Database> reader);
+
+    const std::filesystem::path file_;
     std::mutex mutex_;
     Database database_;
     Clock clock_;
+
+    std::mutex readersMutex_;
+    std::vector<std::unique_ptr<Database>> spareReaders_;
 };
 
-/// Sole use of the records, among threads and among processes. Without `commit` it changes nothing.
+/// Sole use of the records for writing, among threads and among processes. One that only reads sees them as
+/// they were when it began, and neither waits for a writing one nor holds one up. Without `commit` it changes
+/// nothing.
 class Transaction {
+    // First, as the connection below is theirs.
+    Records& records_;
+    std::unique_ptr<Database> reader_;
+    std::unique_lock<std::mutex> lock_;
+
 public:
-    explicit Transaction(Records& records);
-    ~Transaction() { database.rollBack(); }
+    enum Kind { Writing, Reading };
+
+    explicit Transaction(Records& records, Kind kind = Writing);
+    ~Transaction();
+
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
 
     /// When it returns, the changes are on the disk.
     void commit() { database.query("COMMIT"); }
@@ -43,9 +65,6 @@ public:
     SharedItems sharedItems{database};
     Pictures pictures{database};
     const Time now;
-
-private:
-    std::lock_guard<std::mutex> lock_;
 };
 
 }  // namespace portal

@@ -30,7 +30,7 @@ private:
 
 /// Something for every operation to find. Ann's password is "acorns", hashed at the lowest cost.
 constexpr const char* CONTENTS = R"(
-    INSERT INTO accounts VALUES (2, 'Bob', '', '', 'owl'), (1, 'Ann',
+    INSERT INTO accounts (id, nickname, password_hash, country, avatar) VALUES (2, 'Bob', '', '', 'owl'), (1, 'Ann',
         '$argon2id$v=19$m=8,t=1,p=1$1maSuDD16zjX6GxgbsjfwQ$0SO3mHpMszPUXOsro4w7CymxC7d4soy6cq9YcPUuXcI',
         'ua', 'fox');
     INSERT INTO sessions VALUES (lower(hex('session')), 1);
@@ -45,6 +45,7 @@ constexpr const char* CONTENTS = R"(
 void fill(portal::Records& records) {
     portal::Transaction transaction(records);
     transaction.database.runScript(CONTENTS);
+    transaction.accounts.updateSkeletons();
     transaction.commit();
 }
 

@@ -1,3 +1,5 @@
+#include <future>
+
 #include "portal/records/records.h"
 #include "runtime/data/json.h"
 #include "tests/portal/portal_test.h"
@@ -185,6 +187,33 @@ TEST_F(GatewayTest, MalformedAndOversizedRequestsGetAnErrorAndChangeNothing) {
     EXPECT_THAT(statusOf(two, {{"Origin", "https://evil.example"}}), AnyOf(403, 0));
     EXPECT_EQ(everything(), before);
     EXPECT_EQ(statusOf(two), 200);
+}
+
+TEST_F(GatewayTest, ACallThatOnlyReadsWaitsForNoneThatWrites) {
+    // Fewer than the portal has workers, since each of them waits for the records.
+    constexpr int EACH = 8;
+    std::vector<std::future<bool>> writers;
+    {
+        const portal::Transaction writing(portal.records());
+        for (int count = 0; count < EACH; ++count) {
+            writers.push_back(std::async(std::launch::async, [&] {
+                httplib::Client own(portal.address());
+                return send(own, gameCall("sendGallery", session, {picture})).value["error"] == 0;
+            }));
+            writers.push_back(std::async(std::launch::async, [&, count] {
+                const httplib::Params form{{"nickname", "Wren " + std::to_string(count)},
+                                           {"password", "secret"}};
+                const auto answer =
+                    httplib::Client(portal.address()).Post("/join", {{"Origin", portal.address()}}, form);
+                return answer && answer->status == 200;
+            }));
+        }
+        httplib::Client player(portal.address());
+        player.set_read_timeout(std::chrono::seconds(2));
+        EXPECT_EQ(send(player, gameCall("getScore", session, {nullptr, nullptr, 50})).value["error"], 0);
+        EXPECT_TRUE(player.Get("/"));
+    }
+    for (auto& writer : writers) EXPECT_TRUE(writer.get());
 }
 
 TEST_F(GatewayTest, AFailedWriteIsNoSuccessAndLeavesNothingHalfDone) {

@@ -114,6 +114,101 @@ TEST_F(HostingTest, ConnectionsThatSendLittleOrNothingDelayNoRequest) {
     for (const int connection : silent) close(connection);
 }
 
+TEST_F(HostingTest, RequestsThatTrickleInDelayNoOtherAndEndAtTheirDeadline) {
+    // Each sends a byte now and then, which used to hold a worker for as long as it went on.
+    using std::chrono::milliseconds;
+    constexpr milliseconds PATIENCE(1500);
+    constexpr milliseconds BETWEEN_BYTES(20);
+    const portal::LocalPortal other({.dataFolder = tempFolder() / "other", .patience = PATIENCE});
+    const int port = portOf(other.address());
+    const std::string host = "Host: 127.0.0.1:" + std::to_string(port) + "\r\n";
+    const std::string post = "POST /gateway HTTP/1.1\r\n" + host + "Content-Type: application/x-amf\r\n";
+    struct Trickler {
+        std::string start;
+        bool answered;  // else it is dropped unanswered
+        int connection = -1;
+        std::string received{};
+        bool ended = false;
+    };
+    std::vector<Trickler> tricklers;
+    for (int count = 0; count < 32; ++count) {
+        tricklers.push_back({"GET / HTTP/1.1\r\n" + host + "X-Long: ", false});
+        // Refused once it is longer than any head may be.
+        tricklers.push_back({"GET /" + std::string(8150, 'a'), true});
+    }
+    for (int count = 0; count < 64; ++count)
+        tricklers.push_back({post + "Content-Length: 100000\r\n\r\n", false});
+    // Slow, but whole within its time: refused for what it says.
+    tricklers.push_back({post + "Content-Length: 20\r\n\r\n", true});
+
+    const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}, {}};
+    for (Trickler& each : tricklers) {
+        each.connection = socket(AF_INET, SOCK_STREAM, 0);
+        ASSERT_EQ(connect(each.connection, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        ASSERT_EQ(::send(each.connection, each.start.data(), each.start.size(), MSG_NOSIGNAL),
+                  each.start.size());
+    }
+    auto plain = std::async(std::launch::async, [&] {
+        httplib::Client player(other.address());
+        player.set_read_timeout(std::chrono::seconds(1));
+        const auto answer = player.Get("/files/portal.css");
+        return answer ? answer->status : 0;
+    });
+
+    // Past that time, any still open is late.
+    const auto late = std::chrono::steady_clock::now() + PATIENCE + std::chrono::seconds(1);
+    const auto open = [&](const Trickler& each) { return !each.ended; };
+    while (std::ranges::any_of(tricklers, open) && std::chrono::steady_clock::now() < late) {
+        std::vector<pollfd> watched(tricklers.size());
+        std::ranges::transform(tricklers, watched.begin(), [](const Trickler& each) {
+            return pollfd{each.ended ? -1 : each.connection, POLLIN, 0};
+        });
+        poll(watched.data(), watched.size(), BETWEEN_BYTES.count());
+        for (std::size_t at = 0; at < tricklers.size(); ++at) {
+            Trickler& each = tricklers[at];
+            if (each.ended) continue;
+            if ((watched[at].revents & (POLLIN | POLLHUP | POLLERR)) == 0) {
+                ::send(each.connection, "a", 1, MSG_NOSIGNAL | MSG_DONTWAIT);
+                continue;
+            }
+            std::array<char, 256> answer{};
+            const ssize_t length = read(each.connection, answer.data(), answer.size());
+            if (length > 0) each.received.append(answer.data(), length);
+            each.ended = length <= 0;
+        }
+    }
+    EXPECT_EQ(plain.get(), 200);
+    for (const Trickler& each : tricklers) {
+        EXPECT_TRUE(each.ended) << each.start.substr(0, 40);
+        EXPECT_EQ(each.received.starts_with("HTTP/1.1 4"), each.answered) << each.start.substr(0, 40);
+        close(each.connection);
+    }
+}
+
+TEST_F(HostingTest, AClientThatWaitsToBeToldIsToldToGoOn) {
+    const std::string envelope = PortalTest::envelope({gameCall("sendSet", portal.signIn("Ann"), {"text"})});
+    const sockaddr_in address{AF_INET, htons(portOf(portal.address())), {htonl(INADDR_LOOPBACK)}, {}};
+    const int connection = socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_EQ(connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    const std::string head =
+        "POST /gateway HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-amf\r\n"
+        "Expect: 100-continue\r\nContent-Length: " +
+        std::to_string(envelope.size()) + "\r\n\r\n";
+    ASSERT_EQ(write(connection, head.data(), head.size()), head.size());
+
+    const auto answer = [&] {
+        std::string received(64, ' ');
+        pollfd readable{connection, POLLIN, 0};
+        if (poll(&readable, 1, 2000) != 1) return std::string("nothing");
+        received.resize(std::max<ssize_t>(read(connection, received.data(), received.size()), 0));
+        return received;
+    };
+    EXPECT_EQ(answer(), "HTTP/1.1 100 Continue\r\n\r\n");
+    ASSERT_EQ(write(connection, envelope.data(), envelope.size()), envelope.size());
+    EXPECT_THAT(answer(), StartsWith("HTTP/1.1 200 OK\r\n"));
+    close(connection);
+}
+
 TEST_F(HostingTest, ItServesTheGamesPageAndNothingOutsideItsFolder) {
     const auto site = tempFolder() / "site";
     std::filesystem::create_directory(site);

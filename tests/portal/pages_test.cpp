@@ -84,25 +84,84 @@ TEST_F(PagesTest, TheFormExplainsEachRefusalAndBindsTheHashOnlyOnSuccess) {
 TEST_F(PagesTest, ANicknameSignsInAsTheAccountItLooksLikeAndOldLookAlikesKeepTheirOwn) {
     portal.addAccount("Ёлка");
     portal.addAccount("Ann");
+    portal.addAccount("Bill");
     {
-        // As an account made before invisible characters were refused.
+        // As accounts made before invisible characters and look-alikes were refused.
         portal::LocalPortal same({tempFolder() / "portal"});
         portal::Transaction records(same.records());
         records.database.query(
             "INSERT INTO accounts (nickname, password_hash, country, avatar) SELECT 'Ann' || "
             "char(8203), password_hash, country, avatar FROM accounts WHERE nickname = 'Ann'");
+        records.database.query(
+            "INSERT INTO accounts (nickname, password_hash, country, avatar) SELECT 'BiII', password_hash, "
+            "country, avatar FROM accounts WHERE nickname = 'Bill'");
         records.commit();
     }
     const std::pair<std::string, std::string> cases[] = {
-        {"ёлка", "Ёлка"},
-        {"\uFF21\uFF2E\uFF2E", "Ann"},
-        {"ann", "Ann"},
-        {"Ann\u200B", "Ann\u200B"},
+        {"ёлка", "Ёлка"},      {"\uFF21\uFF2E\uFF2E", "Ann"},
+        {"ann", "Ann"},        {"Ann\u200B", "Ann\u200B"},
+        {"BiII", "BiII"},      {"bi11", "Bill"},
+        {"B\u0456ll", "Bill"},
     };
     for (const auto& [typed, account] : cases) {
         post("/sign-in", {{"nickname", typed}, {"password", std::string(TestPortal::PASSWORD)}});
         EXPECT_EQ(poll()["value"]["user_profile"]["nickname"], account) << typed;
     }
+}
+
+TEST_F(PagesTest, ANewNicknameMayNotLookLikeAnotherOrHideWhatItHolds) {
+    for (const char* nickname : {"Annabel", "Mary Ann", "Bill", "Oscar", "Aate"}) portal.addAccount(nickname);
+    const std::pair<std::string, std::string> cases[] = {
+        {"Annabel\u2800", "2 to 20"},
+        {"Bi\u0307ll", "2 to 20"},
+        {"Bi\u0301\u0301ll", "2 to 20"},
+        {"Mary  Ann", "is taken"},
+        {"\u0410nnabel", "is taken"},
+        {"\u0430nnabel", "is taken"},
+        {"\u039Fscar", "is taken"},
+        {"\u13AAate", "is taken"},
+        {"BiII", "is taken"},
+        {"Bi11", "is taken"},
+        {"bILL", "is taken"},
+        // Beside them, plain names and accented ones are new.
+        {"Annabelle", "<p>Annabelle</p>"},
+        {"B\u00EDll", "<p>B\u00EDll</p>"},
+        {"\u00D6scar", "<p>\u00D6scar</p>"},
+        {"Mary  Anne", "<p>Mary Anne</p>"},
+        {"Kate", "<p>Kate</p>"},
+    };
+    for (const auto& [nickname, answer] : cases) {
+        EXPECT_THAT(post("/join", {{"nickname", nickname}, {"password", "secret"}}), HasSubstr(answer))
+            << nickname;
+    }
+}
+
+TEST_F(PagesTest, AFileFromBeforeKeepsItsAccountsAndTheirLooksAreCompared) {
+    const auto folder = tempFolder() / "older";
+    std::filesystem::create_directory(folder);
+    const std::string accounts =
+        "SELECT id, nickname, password_hash, country, avatar FROM accounts ORDER BY id";
+    rt::List before;
+    {
+        portal::Database older(folder / "portal.sqlite");
+        older.runScript(
+            "CREATE TABLE accounts (id INTEGER PRIMARY KEY, nickname TEXT NOT NULL UNIQUE COLLATE NOCASE, "
+            "password_hash TEXT NOT NULL, country TEXT NOT NULL, avatar TEXT NOT NULL); "
+            "INSERT INTO accounts (nickname, password_hash, country, avatar) VALUES ('Bill', 'x', 'GB', "
+            "'fox'), "
+            "('\u0410nnabel', 'y', '', 'owl'); PRAGMA user_version = 1");
+        before = older.query(accounts);
+    }
+    portal::LocalPortal same({folder});
+    httplib::Client browser(same.address());
+    const auto join = [&](const std::string& nickname) {
+        const auto answer = browser.Post("/join", {{"Origin", same.address()}},
+                                         httplib::Params{{"nickname", nickname}, {"password", "secret"}});
+        return answer ? answer->body : "";
+    };
+    EXPECT_THAT(join("Bi11"), HasSubstr("is taken"));
+    EXPECT_THAT(join("Annabel"), HasSubstr("is taken"));
+    EXPECT_EQ(portal::Transaction(same.records()).database.query(accounts), before);
 }
 
 TEST_F(PagesTest, OtherSitesCanNeitherPostNorRead) {
@@ -143,7 +202,11 @@ TEST_F(PagesTest, ALinkNamesItsPlayerOnlyWithTheRightSessionHash) {
 TEST_F(PagesTest, NoSecretIsStoredInTheClear) {
     const std::string session = portal.signIn("Bob");
     post("/join", {{"nickname", "Annabel"}, {"password", "open sesame"}});
-    const std::string file(rt::asText(host::readFile(tempFolder() / "portal/portal.sqlite").value()));
+    // The database and its journal.
+    std::string file;
+    for (const auto& entry : std::filesystem::directory_iterator(tempFolder() / "portal")) {
+        file += rt::asText(host::readFile(entry.path()).value());
+    }
     EXPECT_TRUE(rt::contains(file, "Annabel"));
     for (const std::string& secret : {session, LOGIN_HASH, std::string("open sesame")}) {
         EXPECT_FALSE(rt::contains(file, secret)) << secret;

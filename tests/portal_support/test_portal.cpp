@@ -12,7 +12,7 @@ namespace {
 portal::Account account(portal::Transaction& records, const std::string& nickname,
                         const std::string& country = "") {
     if (const auto found = records.accounts.find(nickname)) return *found;
-    return records.accounts.add(nickname, TestPortal::PASSWORD, country);
+    return records.accounts.add(nickname, portal::PasswordHash::of(TestPortal::PASSWORD), country);
 }
 
 }  // namespace

@@ -22,6 +22,7 @@ public:
     TestPortal(const std::filesystem::path& folder, host::ScriptedHttp& http);
 
     const std::string& address() const { return portal_.address(); }
+    portal::Records& records() { return portal_.records(); }
 
     // Each of these first makes any account that it names, with `PASSWORD`.
     void addAccount(const std::string& nickname, const std::string& country = "");

@@ -33,12 +33,13 @@ UnreliablePortal::UnreliablePortal(host::ScriptedHttp& http, Dice& dice)
 void UnreliablePortal::fillRecords() {
     using Item = portal::SharedItem;
     const std::string board = "fernquill-board-1";
+    const auto password = portal::PasswordHash::of(PASSWORD);
     portal::Transaction records(records_);
-    player_ = records.accounts.add(NICKNAME, PASSWORD, "GB");
+    player_ = records.accounts.add(NICKNAME, password, "GB");
     portal::Account rival;
     // Enough of them for the board to scroll.
     for (int score = 1; score <= 12; ++score) {
-        rival = records.accounts.add("Wren " + std::to_string(score), PASSWORD, "UA");
+        rival = records.accounts.add("Wren " + std::to_string(score), password, "UA");
         records.scores.submit(board, rival, score, std::nullopt, records.now);
     }
     sharedItems.set("challenge", records.scores.addChallenge(board, rival, 300, player_));
