@@ -87,6 +87,12 @@ std::uint64_t Runtime::frameNumber() const {
 }
 
 void Runtime::followFrameRate(double time) {
+    // While there are no frames none passes, and the first comes a period after they are back.
+    if (stage().frameRate() <= 0) {
+        beatTime_ = time + framePeriod_;
+        beatFrame_ = nextFrame_;
+        return;
+    }
     const double period = 1000 / stage().frameRate();
     if (period == framePeriod_) return;
     beatTime_ = std::max(time, frameTime(nextFrame_));
@@ -98,7 +104,7 @@ void Runtime::advance() {
     renderer_->beginTurn();
     schedule::releaseRetired();
     const double time = now();
-    if (stage().frameRate() > 0) followFrameRate(time);
+    followFrameRate(time);
     nextFrame_ = nextFrameAt(time);
     schedule::runDueTimers();
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "runtime/display/sprite.h"
 #include "runtime/motion/schedule.h"
 
