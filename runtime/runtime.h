@@ -29,6 +29,9 @@ public:
     /// When, by `Host::now`, something is next due; nothing when only input can wake the program. While
     /// nothing moves and no handler has work, that is the next timer: an idle program asks for no frames.
     std::optional<double> nextWake() const;
+    /// Whether the next frame is wanted, as while something moves: a host shows such frames in step with the
+    /// display, and may wake for anything else by a plain timer.
+    bool animating() const;
 
     /// Brings `screen` up to date and gives the rectangles that changed: none when nothing did. `screen` has
     /// the viewport's size and still holds the last frame, unless `resize` or `repaintAll` came between.
@@ -36,19 +39,32 @@ public:
     void repaintAll();
 
 private:
+    /// Whether the next frame has work.
     bool framesWanted() const;
-    void skipSleptFrames(double time);
+    /// Frames fall on a beat, which an idle loop keeps: the first after a sleep comes where it would have.
+    double frameTime(std::uint64_t frame) const;
+    /// The first frame from the next on whose time is not before `time`.
+    std::uint64_t firstFrameFrom(double time) const;
+    /// The frame that a turn at `time` runs next, if it is due: those that the loop was not told to wake for
+    /// have passed by then, as if they had run.
+    std::uint64_t nextFrameAt(double time) const;
+    std::uint64_t frameNumber() const;
+    void followFrameRate(double time);
 
     Input input_;
     std::unique_ptr<Renderer> renderer_;
     bool active_ = true;
-    double nextFrame_ = 0;
+    /// Frame `beatFrame_` falls at `beatTime_`, and each `framePeriod_` one more.
+    double beatTime_ = 0;
+    std::uint64_t beatFrame_ = 1;
+    double framePeriod_ = 0;
+    std::uint64_t nextFrame_ = 1;
     double nextTweenStep_ = 0;
     std::uint64_t hoveredRevision_ = 0;
     /// The display as the frame handlers last saw it.
     std::uint64_t watchedRevision_ = 0;
-    /// Whether the last turn left work for the next frame, so that the loop kept waking for it.
-    bool framesWereWanted_ = true;
+    /// The frame that the loop was last told to wake for; those before it it sleeps through.
+    mutable std::optional<std::uint64_t> awaitedFrame_ = 1;
     std::optional<std::uint64_t> paintedRevision_;
 };
 

@@ -80,7 +80,7 @@ void WebHost::finishTurn() {
     if (!std::exchange(inFrame_, false)) {
         js::call("wakeIn", {0});
     } else {
-        if (const auto wake = runtime_.nextWake()) js::call("wakeIn", {*wake - now()});
+        if (const auto wake = runtime_.nextWake()) js::call("wakeIn", {*wake - now(), runtime_.animating()});
         runtime_.paint(*screen_);
     }
     graphics_.settle();

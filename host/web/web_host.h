@@ -41,7 +41,7 @@ private:
     WebShell shell_;
     WebModules modules_;
     std::optional<WebCanvas> screen_;
-    /// Only the browser's animation frame paints; any other message asks for one.
+    /// Only a turn that the page woke for paints; any other message asks for one.
     bool inFrame_ = false;
     rt::Runtime runtime_;
 };

@@ -163,6 +163,11 @@ Matrix DisplayObject::stageMatrix() const {
     return parent_ ? parent_->stageMatrix() * matrix_ : matrix_;
 }
 
+Matrix DisplayObject::pixelMatrix() const {
+    return parent_ ? (parent_->pixelMatrix() * matrix_).snapped()
+                   : (stage().deviceMatrix() * matrix_).snapped();
+}
+
 Point DisplayObject::pointerPosition() const {
     return globalToLocal(stage().deviceMatrix().inverted().map(stage().pointer_));
 }

@@ -77,6 +77,9 @@ public:
     Rect boundsInParent() const;
     Rect boundsIn(const DisplayObject& space) const;
     Matrix stageMatrix() const;
+    /// Where the screen shows the object: from its coordinates to device pixels, with its origin and each of
+    /// its parents' on the whole pixel where they are painted.
+    Matrix pixelMatrix() const;
     Point localToGlobal(Point local) const { return stageMatrix().map(local); }
     Point globalToLocal(Point global) const { return stageMatrix().inverted().map(global); }
     /// In the object's own coordinates.

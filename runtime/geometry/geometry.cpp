@@ -87,4 +87,8 @@ double Matrix::scale() const {
     return std::sqrt(std::abs(a * d - b * c));
 }
 
+Matrix Matrix::snapped() const {
+    return {a, b, c, d, std::round(tx), std::round(ty)};
+}
+
 }  // namespace rt

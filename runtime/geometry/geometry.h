@@ -61,6 +61,8 @@ struct Matrix {
     /// The identity when there is no inverse.
     Matrix inverted() const;
     bool axisAligned() const { return b == 0 && c == 0; }
+    /// With the offset on whole pixels.
+    Matrix snapped() const;
     /// How much longer lines get, on average.
     double scale() const;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 
 #include "runtime/display/stage.h"
 #include "runtime/motion/task_list.h"
@@ -12,9 +13,9 @@ namespace {
 
 struct FrameTask : Link {
     Callback callback;
-    /// Nothing for a task that repeats.
-    std::optional<double> framesLeft;
     bool watcher = false;
+    /// Of a task that runs once: the frame from which it may. Nothing for a task that repeats.
+    std::optional<std::uint64_t> dueFrame;
 };
 
 struct TimerTask : Link {
@@ -24,10 +25,12 @@ struct TimerTask : Link {
 };
 
 struct Schedule {
+    TaskList<FrameTask> steps;
     TaskList<FrameTask> frames;
     TaskList<FrameTask> constructed;
     TaskList<TimerTask> timers;
     std::vector<std::shared_ptr<void>> retired;
+    std::function<std::uint64_t()> frameNumber;
 };
 
 Schedule& state() {
@@ -38,8 +41,8 @@ bool runFrameTasks(TaskList<FrameTask>& list) {
     const auto tasks = list.snapshot();
     for (const auto& task : tasks) {
         if (!task->live) continue;
-        if (task->framesLeft) {
-            if (--*task->framesLeft > 0) continue;
+        if (task->dueFrame) {
+            if (frameNumber() < *task->dueFrame) continue;
             task->live = false;
         }
         task->callback();
@@ -63,20 +66,30 @@ double now() {
     return host().now();
 }
 
+std::uint64_t frameNumber() {
+    return state().frameNumber ? state().frameNumber() : 0;
+}
+
 Subscription onFrame(Callback callback) {
-    return state().frames.add({{}, std::move(callback), std::nullopt});
+    return state().frames.add({{}, std::move(callback), false, std::nullopt});
 }
 
 Subscription watchFrames(Callback callback) {
-    return state().frames.add({{}, std::move(callback), std::nullopt, true});
+    return state().frames.add({{}, std::move(callback), true, std::nullopt});
 }
 
 Subscription afterFrames(double frames, Callback callback) {
-    return state().frames.add({{}, std::move(callback), frames});
+    const auto later = static_cast<std::uint64_t>(std::max(1.0, std::ceil(frames)));
+    return state().frames.add({{}, std::move(callback), false, frameNumber() + later});
+}
+
+Subscription stepAfterFrames(double frames, Callback callback) {
+    const auto later = static_cast<std::uint64_t>(std::max(1.0, std::ceil(frames)));
+    return state().steps.add({{}, std::move(callback), false, frameNumber() + later});
 }
 
 Subscription onFrameConstructed(Callback callback) {
-    return state().constructed.add({{}, std::move(callback), 1});
+    return state().constructed.add({{}, std::move(callback), false, 0});
 }
 
 Subscription setTimeout(double milliseconds, Callback callback) {
@@ -93,7 +106,8 @@ void retire(std::shared_ptr<void> object) {
 }
 
 std::size_t scheduledCount() {
-    return state().frames.snapshot().size() + state().timers.snapshot().size();
+    return state().steps.snapshot().size() + state().frames.snapshot().size() +
+           state().timers.snapshot().size();
 }
 
 namespace schedule {
@@ -104,6 +118,10 @@ void releaseRetired() {
 
 bool nextTurnWanted() {
     return !state().retired.empty() || !state().constructed.snapshot().empty();
+}
+
+void countFramesBy(std::function<std::uint64_t()> frameNumber) {
+    state().frameNumber = std::move(frameNumber);
 }
 
 void runDueTimers() {
@@ -122,6 +140,10 @@ void runDueTimers() {
         }
         timer->callback();
     }
+}
+
+void runSteps() {
+    runFrameTasks(state().steps);
 }
 
 void runFrameHandlers() {
@@ -145,8 +167,19 @@ std::optional<double> nextTimerDue() {
 
 bool framesWanted(bool displayChanged) {
     const auto tasks = state().frames.snapshot();
-    return std::any_of(tasks.begin(), tasks.end(),
-                       [&](const auto& task) { return displayChanged || !task->watcher; });
+    return std::any_of(tasks.begin(), tasks.end(), [&](const auto& task) {
+        return !task->dueFrame && (displayChanged || !task->watcher);
+    });
+}
+
+std::optional<std::uint64_t> nextFrameDue() {
+    std::optional<std::uint64_t> next;
+    for (auto* list : {&state().steps, &state().frames}) {
+        for (const auto& task : list->snapshot()) {
+            if (task->dueFrame) next = std::min(*task->dueFrame, next.value_or(*task->dueFrame));
+        }
+    }
+    return next;
 }
 
 }  // namespace schedule

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 
 #include "runtime/events/subscription.h"
@@ -11,14 +12,21 @@ using Callback = std::function<void()>;
 
 /// Milliseconds since the program started.
 double now();
+/// Frames of the display since the program started, counting those that an idle loop slept through as if
+/// they had run: a handler that is not woken for every frame goes by it.
+std::uint64_t frameNumber();
 
 /// Every frame, after the playing clips have stepped.
 Subscription onFrame(Callback callback);
 /// The same, for a handler that only answers changes of the display: it asks for no frame of its own save the
 /// one after a change, so that an idle program may sleep with it in place.
 Subscription watchFrames(Callback callback);
-/// Once, on the `frames`th frame from now; anything up to 1 means the next.
+/// Once, on the `frames`th frame from now; anything up to 1 means the next. It asks for no frame before that
+/// one, so a watcher that wants a frame later on may sleep until then.
 Subscription afterFrames(double frames, Callback callback);
+/// The same, but it runs as the clips step, before the frame's handlers: they see what it moves in that
+/// frame, so that it wakes no watcher for the next.
+Subscription stepAfterFrames(double frames, Callback callback);
 /// Once, when this turn's handlers have run and before anything is painted.
 Subscription onFrameConstructed(Callback callback);
 
@@ -42,12 +50,18 @@ namespace schedule {
 void releaseRetired();
 /// Whether something waits for the loop's next turn: what was retired, or work for the end of a turn.
 bool nextTurnWanted();
+/// Gives `frameNumber`, which only the loop knows; without it every frame is number 0.
+void countFramesBy(std::function<std::uint64_t()> frameNumber);
 void runDueTimers();
+void runSteps();
 void runFrameHandlers();
 void runFrameConstructed();
 std::optional<double> nextTimerDue();
-/// Whether a frame handler has work to do: any but a watcher, or a watcher once the display has changed.
+/// Whether a handler that runs on every frame has work: any but a watcher, or a watcher once the display
+/// has changed.
 bool framesWanted(bool displayChanged);
+/// The first frame on which a handler that runs once is due.
+std::optional<std::uint64_t> nextFrameDue();
 }  // namespace schedule
 
 }  // namespace rt

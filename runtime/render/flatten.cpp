@@ -64,14 +64,6 @@ Matrix withoutOffset(const Matrix& matrix) {
     return {matrix.a, matrix.b, matrix.c, matrix.d, 0, 0};
 }
 
-/// Every object's origin lands on a whole pixel, so that its raster is copied, not resampled, and so that
-/// the parts of a moving object move as one.
-Matrix snapped(Matrix matrix) {
-    matrix.tx = std::round(matrix.tx);
-    matrix.ty = std::round(matrix.ty);
-    return matrix;
-}
-
 /// Where an object is drawn, and how much of it may show.
 struct Placement {
     Matrix matrix;
@@ -124,7 +116,9 @@ private:
         if (!sprite) return;
         for (const auto& child : sprite->children()) {
             if (!child->visible()) continue;
-            Placement inner{snapped(place.matrix * child->matrix()), place.alpha, place.clip};
+            // Every object's origin lands on a whole pixel, so that its raster is copied, not resampled, and
+            // so that the parts of a moving object move as one; `DisplayObject::pixelMatrix` says where.
+            Placement inner{(place.matrix * child->matrix()).snapped(), place.alpha, place.clip};
             if (child->window()) inner.cut(Path::rectangle(*child->window()), place.matrix);
             addObject(list, *child, std::move(inner));
         }
@@ -176,7 +170,7 @@ private:
 DisplayList flatten(const DisplayObject& root, const Matrix& matrix, const Rect& area,
                     std::optional<double> filterScale) {
     DisplayList list;
-    Flattener(area, filterScale.value_or(matrix.scale())).addObject(list, root, {snapped(matrix), 1, area});
+    Flattener(area, filterScale.value_or(matrix.scale())).addObject(list, root, {matrix.snapped(), 1, area});
     return list;
 }
 

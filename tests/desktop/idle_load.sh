@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# idle_load.sh PROGRAM: what the real window costs on the main menu, music playing, beside its targets.
+# idle_load.sh PROGRAM: what the real window costs on the main menu, music playing, and in a level left alone
+# with only its clock going, beside their targets.
 set -euo pipefail
 source "$(dirname "$0")/session.sh"
 
@@ -27,6 +28,14 @@ start_display
 start_game "$(realpath "$1")"
 reach_main_menu
 measure "Share of a core on the idle main menu" 2
+xdotool windowunmap "$window"
+measure "The same when minimised" 0.1
+xdotool windowmap --sync "$window"
+click_until_screen select 757 362
+click_until_screen game 606 649
+# The pointer rests over the first picture.
+xdotool mousemove --window "$window" 240 360
+measure "Share of a core in a level at rest" 2
 xdotool windowunmap "$window"
 measure "The same when minimised" 0.1
 exit $missed

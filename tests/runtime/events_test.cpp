@@ -1,5 +1,7 @@
 #include <cmath>
 
+#include "runtime/motion/schedule.h"
+
 #include "runtime/media/sound.h"
 #include "runtime/motion/tween.h"
 #include "tests/runtime/display_test.h"
@@ -79,6 +81,27 @@ TEST_F(Events, AnIdleLoopSleepsUntilItsTimerAndWakesInStep) {
     const double period = 1000 / stage().frameRate();
     const double phase = std::fmod(watched.back() - watched.front(), period);
     EXPECT_NEAR(std::min(phase, period - phase), 0, 1e-6);
+}
+
+TEST_F(Events, AFrameAskedForLaterLetsTheLoopSleepUntilThenAndWhatItMovesWakesNoWatcher) {
+    const auto box = addBox(stage(), {0, 0, 10, 10}, 0);
+    std::vector<std::pair<std::uint64_t, double>> watched;
+    const auto watcher = watchFrames([&] { watched.emplace_back(frameNumber(), box->x()); });
+    advance(500);
+    watched.clear();
+
+    const std::uint64_t start = frameNumber();
+    std::vector<std::uint64_t> ran;
+    const auto later = afterFrames(10, [&] { ran.push_back(frameNumber()); });
+    const auto step = stepAfterFrames(20, [&] {
+        ran.push_back(frameNumber());
+        box->setX(50);
+    });
+    advance(2000);
+    EXPECT_THAT(ran, ElementsAre(start + 10, start + 20));
+    // A watcher runs on every frame that runs: these two, and no other.
+    EXPECT_THAT(watched, ElementsAre(std::pair(start + 10, 0.0), std::pair(start + 20, 50.0)));
+    EXPECT_EQ(frameNumber(), start + 62) << "the frames slept through count";
 }
 
 TEST_F(Events, ATweenLosesOnlyThePropertiesThatANewerOneTakes) {

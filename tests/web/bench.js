@@ -1,6 +1,6 @@
 // The browser's side of `./dev bench`: the first minute from the loading screen to the main menu, the gates and
-// gallery slides of the headless bench, played in Chromium, and the idle main menu. Figures are printed beside
-// their targets; a miss is reported, never failed.
+// gallery slides of the headless bench, played in Chromium, the idle main menu and a level at rest. Figures are
+// printed beside their targets; a miss is reported, never failed.
 import { readdirSync, readFileSync } from 'node:fs';
 import { setTimeout as pause } from 'node:timers/promises';
 import { withPlayer } from './browser.js';
@@ -117,8 +117,14 @@ class Timeline {
 
     /** Wakes a second in the span: animation frames and time-outs. */
     wakesBetween(from, to) {
-        const count = [...this.frames, ...this.timers].filter((time) => time >= from && time <= to).length;
-        return (count * 1000) / (to - from);
+        const { frames, timers } = this.ratesBetween(from, to);
+        return frames + timers;
+    }
+
+    /** Animation frames and time-outs a second in the span, apart. */
+    ratesBetween(from, to) {
+        const rate = (times) => (times.filter((time) => time >= from && time <= to).length * 1000) / (to - from);
+        return { frames: rate(this.frames), timers: rate(this.timers) };
     }
 }
 
@@ -193,7 +199,16 @@ function print(what, value, unit, target, also = '') {
     console.log(`${what.padEnd(58)} ${figure.padEnd(24)} target ${target}${missed ? '   MISSED' : ''}`);
 }
 
-async function idleFigures(player, cdp, label) {
+/** Chromium under test keeps every tab visible, so the page is told what a hidden tab's page hears. */
+function hideTab(page) {
+    return page.evaluate(() => {
+        Object.defineProperty(document, 'hidden', { get: () => true });
+        Object.defineProperty(document, 'visibilityState', { get: () => 'hidden' });
+        document.dispatchEvent(new Event('visibilitychange'));
+    });
+}
+
+async function idleFigures(player, cdp, label, targets = { wakes: 1, main: 1, all: 1 }) {
     const { page } = player;
     const pids = browserProcesses();
     const taskTime = async () =>
@@ -208,11 +223,11 @@ async function idleFigures(player, cdp, label) {
         await pause(IDLE_TIME);
         await mark(page, 'idle end');
     });
-    const wakes = timeline.wakesBetween(timeline.marks.get('idle'), timeline.marks.get('idle end'));
-    print(`${label}: wakes a second`, wakes, '/s', 1);
-    print(`${label}: main thread busy`, main, '%', 1);
-    print(`${label}: all the browser's processes`, all, '% core', 1);
-    return wakes;
+    const span = [timeline.marks.get('idle'), timeline.marks.get('idle end')];
+    const { frames, timers } = timeline.ratesBetween(...span);
+    print(`${label}: wakes a second`, frames + timers, '/s', targets.wakes, ` (${frames.toFixed(1)} frames, ${timers.toFixed(1)} timers)`);
+    print(`${label}: main thread busy`, main, '%', targets.main);
+    print(`${label}: all the browser's processes`, all, '% core', targets.all);
 }
 
 /** Work of the browser's own, by the trace events that do it. */
@@ -380,13 +395,29 @@ async function measure(sizeName, slowdown) {
         if (slowdown > 1) return;
         await pause(5000);
         await idleFigures(player, cdp, 'Idle main menu, visible');
-        // Chromium under test keeps every tab visible, so the page is told what a hidden tab's page hears.
-        await page.evaluate(() => {
-            Object.defineProperty(document, 'hidden', { get: () => true });
-            Object.defineProperty(document, 'visibilityState', { get: () => 'hidden' });
-            document.dispatchEvent(new Event('visibilitychange'));
-        });
+        await hideTab(page);
         await idleFigures(player, cdp, 'Idle main menu, hidden tab');
+    });
+}
+
+/** A level left alone, the pointer still over its first picture, only the clock going: where players spend their time. */
+async function measureLevelAtRest(sizeName) {
+    await withPlayer(SIZES[sizeName], async (player) => {
+        const { page } = player;
+        const cdp = await page.context().newCDPSession(page);
+        await cdp.send('Performance.enable');
+        await player.open();
+        await player.beginEasyMode();
+        if (!player.device.hasTouch) {
+            const { x, y } = player.pagePoint((await player.see('p1')).aim);
+            await page.mouse.move(x, y);
+        }
+        await pause(SETTLE_TIME);
+        console.log(`\n${sizeName}, 1x`);
+        const targets = { wakes: 6, main: 2 };
+        await idleFigures(player, cdp, 'Level at rest, visible', targets);
+        await hideTab(page);
+        await idleFigures(player, cdp, 'Level at rest, hidden tab', targets);
     });
 }
 
@@ -396,3 +427,4 @@ for (const slowdown of SLOWDOWNS) {
 for (const slowdown of SLOWDOWNS) {
     for (const size of Object.keys(SIZES)) await measure(size, slowdown);
 }
+for (const size of Object.keys(SIZES)) await measureLevelAtRest(size);

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "game/model/services.h"
+#include "runtime/display/stage.h"
 #include "runtime/motion/tween.h"
 #include "runtime/platform/host.h"
 
@@ -18,7 +19,9 @@ TwinCursor::TwinCursor(Pair pictures) : pictures_(std::move(pictures)) {
 
 void TwinCursor::iniEvents() {
     clearEvents();
-    events_ += rt::onFrame([this] { follow(); });
+    // Only the pointer and changes of the display move the marks, so only they ask for a frame.
+    events_ += rt::watchFrames([this] { follow(); });
+    events_ += rt::stage().addEventListener(rt::PointerEvent::MOVE, [this] { askForFrame(); });
     for (std::size_t side = 0; side < 2; ++side) {
         rt::Sprite& picture = *pictures_[side];
         picture.setPointerChildren(false);
@@ -37,6 +40,11 @@ std::optional<std::size_t> TwinCursor::sideAt(rt::Point point) const {
 void TwinCursor::setOver(std::size_t side, bool over) {
     over_[side] = over;
     changed_ = true;
+    askForFrame();
+}
+
+void TwinCursor::askForFrame() {
+    if (!nextFrame_.active()) nextFrame_ = rt::afterFrames(1, [] {});
 }
 
 void TwinCursor::follow() {

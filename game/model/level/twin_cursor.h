@@ -11,12 +11,17 @@ public:
     TwinCursor(TwinCursor&&) = delete;
 
     void iniEvents();
-    void clearEvents() { events_.clear(); }
+    void clearEvents() {
+        events_.clear();
+        nextFrame_.end();
+    }
     /// 0 or 1: the picture that takes a click at that stage point.
     std::optional<std::size_t> sideAt(rt::Point point) const;
 
 private:
     void setOver(std::size_t side, bool over);
+    /// The marks follow on every frame that runs, and this is one.
+    void askForFrame();
     void follow();
 
     Pair pictures_;
@@ -24,6 +29,7 @@ private:
     std::array<bool, 2> over_{};
     bool changed_ = false;
     rt::Subscriptions events_;
+    rt::Subscription nextFrame_;
 };
 
 }  // namespace game

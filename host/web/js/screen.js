@@ -34,11 +34,13 @@ export function createScreenServices(canvas, emit) {
         fit();
     }
 
-    function wakeIn(wanted) {
+    /** A frame among others that move comes in step with the display; a lone wake needs no more than a timer. */
+    function wakeIn(wanted, inStep = true) {
         clearTimeout(timer);
         const delay = Math.min(wanted, LONGEST_DELAY);
-        if (document.hidden) {
-            timer = setTimeout(() => emit('frame'), delay);
+        if (document.hidden || (!inStep && delay > FRAME_INTERVAL)) {
+            // A time-out counts in whole milliseconds, and would come too early for what it woke for.
+            timer = setTimeout(() => emit('frame'), Math.ceil(delay));
         } else if (delay > FRAME_INTERVAL) {
             timer = setTimeout(wakeIn, delay - FRAME_INTERVAL / 2, 0);
         } else {
