@@ -86,7 +86,9 @@ TEST_P(LevelAtRestTest, WakesForTheClockAndForEachFrameThatMovesTheTimeBarByAPix
     };
     advance(61'000);
     EXPECT_LE(turns, 60 * 3);
-    ASSERT_EQ(ticks.size(), 61);
+    // Where in its second the clock stands as the level comes to rest depends on the turns that the start
+    // took.
+    ASSERT_GE(ticks.size(), 60);
     for (std::size_t i = 1; i < ticks.size(); ++i) EXPECT_NEAR(ticks[i] - ticks[i - 1], 1000, 1e-6);
 }
 
