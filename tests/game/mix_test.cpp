@@ -1,0 +1,81 @@
+#include "api/api.h"
+#include "embedded/game_sounds.h"
+#include "framework/core/model/media/music.h"
+#include "framework/framework.h"
+#include "framework/ini_params.h"
+#include "host/native/sound_decoder.h"
+#include "runtime/media/library.h"
+#include "tests/game/game_test.h"
+#include "tests/support/loudness.h"
+
+namespace {
+
+using namespace support;
+
+const std::string MUSIC = "AssetSoundGame";
+
+class MixTest : public GameTest {
+protected:
+    /// A sound of the game alone, as the mixer plays it in the middle at that volume.
+    std::vector<float> alone(const std::string& name, double volume) {
+        const auto sound = library.sound(name);
+        if (!sound) throw std::runtime_error("there is no " + name);
+        std::vector<float> stereo;
+        for (const float sample : host::decodeSound(*sound).samples) {
+            stereo.insert(stereo.end(), 2, static_cast<float>(sample * volume));
+        }
+        return stereo;
+    }
+
+    static double soundVolume() { return framework::VerimondFramework::ini_params()->sound_volume(); }
+    static double musicVolume() { return framework::VerimondFramework::ini_params()->music_volume(); }
+
+    /// What has been played so far, from the beginning.
+    std::vector<float> playedUntilNow() const { return headless.audio().played(0, rt::now()); }
+
+    rt::Library library{embedded::game_sounds()};
+};
+
+TEST_F(MixTest, ALevelPlaysTheMusicAtItsShippedLoudnessAndNothingComesNearFullScale) {
+    player.start();
+    player.beginMode(Player::Easy);
+    const double begun = rt::now();
+    const double loop = library.sound(MUSIC)->milliseconds();
+    advance(loop + 500);
+    player.findDifference();
+    advance(1000);
+    player.click(player.emptySpot());
+    advance(1000);
+    player.press("btn_hint");
+    player.winLevel();
+    advance(4000);
+    EXPECT_THAT(
+        headless.audio().playedNames(),
+        testing::IsSupersetOf({"AssetSoundHit1", "AssetSoundFail", "AssetSoundHelp", "AssetSoundWinLevel"}));
+
+    const std::vector<float> level = headless.audio().played(begun, rt::now());
+    const auto musicAlone = std::span(level).first(2 * static_cast<std::size_t>(loop * 44.1));
+    EXPECT_NEAR(integratedLoudness(musicAlone), integratedLoudness(alone(MUSIC, musicVolume())), 0.5);
+    const double peak = truePeak(level);
+    RecordProperty("true_peak", std::to_string(peak));
+    EXPECT_LT(peak, -1);
+}
+
+TEST_F(MixTest, MusicFadesInAndOutAndFollowsItsSwitchWithoutAClick) {
+    player.start();
+    api::VerimondApi::setSound(false);
+    advance(3000);
+    api::VerimondApi::setMusic(false);
+    advance(2000);
+    api::VerimondApi::setMusic(true);
+    advance(3000);
+    framework::VerimondFrameworkMusic::instance().stopAllMusic();
+    advance(2000);
+    ASSERT_THAT(headless.audio().audibleNames(), testing::IsEmpty());
+
+    const double loudest = loudestHighWindow(playedUntilNow());
+    RecordProperty("loudest_high_window", std::to_string(loudest));
+    EXPECT_LT(loudest, -80);
+}
+
+}  // namespace
