@@ -36,6 +36,24 @@ protected:
     rt::Library library{embedded::game_sounds()};
 };
 
+TEST_F(MixTest, AtTheShippedVolumesEveryEffectStandsOverTheMusicAndTheClickNearIt) {
+    player.start();
+    const double music = integratedLoudness(alone(MUSIC, musicVolume()));
+    RecordProperty("music_lufs", std::to_string(music));
+    const struct {
+        std::string name;
+        /// Over the music's integrated loudness, in LU.
+        double atLeast;
+    } effects[] = {{"AssetSoundHit1", 4},  {"AssetSoundHit2", 4}, {"AssetSoundHit3", 4},
+                   {"AssetSoundFail", 4},  {"AssetSoundHelp", 4}, {"AssetSoundWinLevel", 4},
+                   {"AssetSoundClick", -3}};
+    for (const auto& [name, atLeast] : effects) {
+        const double loudest = loudestMomentary(alone(name, soundVolume()));
+        RecordProperty(name + "_lufs", std::to_string(loudest));
+        EXPECT_GE(loudest - music, atLeast) << name << " at " << loudest << " LUFS, the music at " << music;
+    }
+}
+
 TEST_F(MixTest, ALevelPlaysTheMusicAtItsShippedLoudnessAndNothingComesNearFullScale) {
     player.start();
     player.beginMode(Player::Easy);
