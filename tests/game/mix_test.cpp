@@ -97,3 +97,32 @@ TEST_F(MixTest, MusicFadesInAndOutAndFollowsItsSwitchWithoutAClick) {
 }
 
 }  // namespace
+
+TEST_F(MixTest, BetweenItsRampsAFadeRestsOnTheValueOfEachTick) {
+    player.start();
+    advance(1500);
+    const auto& music = headless.audio().sounds().front();
+    ASSERT_EQ(music.name, MUSIC);
+    const std::vector<float>& decoded = music.decoded->samples;
+    const std::vector<float> stream = headless.audio().played(music.beginsAt, rt::now());
+
+    // The gain, wherever the music is loud enough to tell it; a run of 5 ms without a change is a rest.
+    std::vector<double> rests;
+    double gain = -1;
+    std::size_t since = 0;
+    for (std::size_t frame = 0; frame < stream.size() / 2; ++frame) {
+        if (std::abs(decoded[frame]) < 0.002) continue;
+        const double now = stream[2 * frame] / decoded[frame];
+        if (std::abs(now - gain) > 1e-5) {
+            gain = now;
+            since = frame;
+        } else if (frame - since == 220 && gain > 0) {
+            rests.push_back(gain);
+        }
+    }
+    // With a step of 10, each tick closes a tenth of the way, and the last jumps.
+    std::vector<testing::Matcher<double>> ticks;
+    for (int tick = 1; tick < 22; ++tick) ticks.push_back(testing::DoubleNear(1 - std::pow(0.9, tick), 1e-5));
+    ticks.push_back(testing::DoubleNear(1, 1e-5));
+    EXPECT_THAT(rests, testing::ElementsAreArray(ticks));
+}
