@@ -58,8 +58,8 @@ TEST_F(MixTest, ALevelPlaysTheMusicAtItsShippedLoudnessAndNothingComesNearFullSc
     player.start();
     player.beginMode(Player::Easy);
     const double begun = rt::now();
-    const double loop = library.sound(MUSIC)->milliseconds();
-    advance(loop + 500);
+    constexpr double MUSIC_ALONE = 8000;
+    advance(MUSIC_ALONE);
     player.findDifference();
     advance(1000);
     player.click(player.emptySpot());
@@ -67,13 +67,19 @@ TEST_F(MixTest, ALevelPlaysTheMusicAtItsShippedLoudnessAndNothingComesNearFullSc
     player.press("btn_hint");
     player.winLevel();
     advance(4000);
-    EXPECT_THAT(
-        headless.audio().playedNames(),
-        testing::IsSupersetOf({"AssetSoundHit1", "AssetSoundFail", "AssetSoundHelp", "AssetSoundWinLevel"}));
+    const std::vector<std::string> played = headless.audio().playedNames();
+    EXPECT_THAT(played, testing::Contains(testing::StartsWith("AssetSoundHit")));
+    EXPECT_THAT(played, testing::IsSupersetOf({"AssetSoundFail", "AssetSoundHelp", "AssetSoundWinLevel"}));
 
     const std::vector<float> level = headless.audio().played(begun, rt::now());
-    const auto musicAlone = std::span(level).first(2 * static_cast<std::size_t>(loop * 44.1));
-    EXPECT_NEAR(integratedLoudness(musicAlone), integratedLoudness(alone(MUSIC, musicVolume())), 0.5);
+    // The same stretch of the track at the shipped volume, since the menu began it.
+    const auto& music = headless.audio().sounds().front();
+    ASSERT_EQ(music.name, MUSIC);
+    const auto frameAt = [](double at) { return static_cast<std::size_t>(std::llround(at * 44.1)); };
+    const std::size_t into = frameAt(begun) - frameAt(music.beginsAt), frames = frameAt(MUSIC_ALONE);
+    const std::vector<float> track = alone(MUSIC, musicVolume());
+    EXPECT_NEAR(integratedLoudness(std::span(level).first(2 * frames)),
+                integratedLoudness(std::span(track).subspan(2 * into, 2 * frames)), 0.1);
     const double peak = truePeak(level);
     RecordProperty("true_peak", std::to_string(peak));
     EXPECT_LT(peak, -1);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <complex>
 #include <numbers>
 #include <utility>
 #include <vector>
@@ -92,6 +93,28 @@ double meanAbove(const std::vector<double>& powers, double gate) {
     return count ? sum / static_cast<double>(count) : 0;
 }
 
+/// The discrete Fourier transform in place, of a length that is a power of two.
+void transform(std::vector<std::complex<double>>& values) {
+    const std::size_t size = values.size();
+    for (std::size_t i = 1, j = 0; i < size; ++i) {
+        std::size_t bit = size >> 1;
+        for (; j & bit; bit >>= 1) j ^= bit;
+        j ^= bit;
+        if (i < j) std::swap(values[i], values[j]);
+    }
+    for (std::size_t length = 2; length <= size; length <<= 1) {
+        const auto turn = std::polar(1.0, -2 * std::numbers::pi / static_cast<double>(length));
+        for (std::size_t start = 0; start < size; start += length) {
+            std::complex<double> twiddle = 1;
+            for (std::size_t i = 0; i < length / 2; ++i, twiddle *= turn) {
+                const auto odd = twiddle * values[start + i + length / 2];
+                values[start + i + length / 2] = values[start + i] - odd;
+                values[start + i] += odd;
+            }
+        }
+    }
+}
+
 }  // namespace
 
 double loudestMomentary(std::span<const float> stereo) {
@@ -106,26 +129,25 @@ double integratedLoudness(std::span<const float> stereo) {
 
 double truePeak(std::span<const float> stereo) {
     // A windowed sinc of 48 taps for each of the four phases.
-    constexpr int PHASES = 4, HALF = 24, TAPS = 2 * HALF;
+    constexpr std::size_t PHASES = 4, HALF = 24, TAPS = 2 * HALF;
     std::array<std::array<double, TAPS>, PHASES> kernels{};
-    for (int phase = 0; phase < PHASES; ++phase) {
-        for (int tap = 0; tap < TAPS; ++tap) {
-            const double x = tap - HALF + 1 - 1.0 * phase / PHASES;
+    for (std::size_t phase = 0; phase < PHASES; ++phase) {
+        for (std::size_t tap = 0; tap < TAPS; ++tap) {
+            const double x = static_cast<double>(tap + 1) - HALF - static_cast<double>(phase) / PHASES;
             const double window = 0.5 + 0.5 * std::cos(std::numbers::pi * x / HALF);
             kernels[phase][tap] =
                 x == 0 ? 1 : window * std::sin(std::numbers::pi * x) / (std::numbers::pi * x);
         }
     }
     double peak = 0;
-    for (const auto& channel : channels(stereo)) {
-        for (std::size_t i = 0; i < channel.size(); ++i) {
+    for (auto& channel : channels(stereo)) {
+        // Silence on either side, so that every sum has all its taps.
+        channel.insert(channel.begin(), HALF - 1, 0);
+        channel.resize(channel.size() + HALF, 0);
+        for (std::size_t i = 0; i + TAPS <= channel.size(); ++i) {
             for (const auto& kernel : kernels) {
                 double sum = 0;
-                for (int tap = 0; tap < TAPS; ++tap) {
-                    const auto at = static_cast<std::ptrdiff_t>(i) + tap - HALF + 1;
-                    if (at >= 0 && at < std::ssize(channel))
-                        sum += kernel[tap] * channel[static_cast<std::size_t>(at)];
-                }
+                for (std::size_t tap = 0; tap < TAPS; ++tap) sum += kernel[tap] * channel[i + tap];
                 peak = std::max(peak, std::abs(sum));
             }
         }
@@ -134,32 +156,26 @@ double truePeak(std::span<const float> stereo) {
 }
 
 double loudestHighWindow(std::span<const float> stereo) {
-    constexpr std::size_t SIZE = 441, HOP = SIZE / 2;
-    constexpr std::size_t LOWEST = 12000 * SIZE / host::Mixer::RATE;
-    std::array<double, SIZE> window{}, cosines{}, sines{};
+    // 10 ms in a Hann window, padded for the transform.
+    constexpr std::size_t SIZE = 441, HOP = SIZE / 2, PADDED = 512;
+    constexpr std::size_t LOWEST = (12000 * PADDED + host::Mixer::RATE - 1) / host::Mixer::RATE;
+    std::array<double, SIZE> window{};
     double windowPower = 0;
     for (std::size_t i = 0; i < SIZE; ++i) {
-        const double turn = 2 * std::numbers::pi * static_cast<double>(i) / SIZE;
-        window[i] = 0.5 - 0.5 * std::cos(turn);
+        window[i] = 0.5 - 0.5 * std::cos(2 * std::numbers::pi * static_cast<double>(i) / SIZE);
         windowPower += window[i] * window[i];
-        cosines[i] = std::cos(turn);
-        sines[i] = std::sin(turn);
     }
     double loudest = 0;
+    std::vector<std::complex<double>> spectrum(PADDED);
     for (const auto& channel : channels(stereo)) {
         for (std::size_t start = 0; start + SIZE <= channel.size(); start += HOP) {
+            std::ranges::fill(spectrum, 0);
+            for (std::size_t i = 0; i < SIZE; ++i) spectrum[i] = window[i] * channel[start + i];
+            transform(spectrum);
             double power = 0;
-            for (std::size_t bin = LOWEST; bin <= SIZE / 2; ++bin) {
-                double real = 0, imaginary = 0;
-                for (std::size_t i = 0; i < SIZE; ++i) {
-                    const double x = window[i] * channel[start + i];
-                    real += x * cosines[bin * i % SIZE];
-                    imaginary -= x * sines[bin * i % SIZE];
-                }
-                power += real * real + imaginary * imaginary;
-            }
+            for (std::size_t bin = LOWEST; bin <= PADDED / 2; ++bin) power += std::norm(spectrum[bin]);
             // Both halves of the spectrum, over the window's own power: the mean square of what lies above.
-            loudest = std::max(loudest, 2 * power / (windowPower * SIZE));
+            loudest = std::max(loudest, 2 * power / (windowPower * PADDED));
         }
     }
     return decibels(loudest);

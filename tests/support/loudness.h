@@ -12,8 +12,8 @@ double loudestMomentary(std::span<const float> stereo);
 double integratedLoudness(std::span<const float> stereo);
 /// In dBFS, between the samples too, from four times as many.
 double truePeak(std::span<const float> stereo);
-/// In dBFS: the most energy above 12 kHz that a 10 ms window holds, in either channel, against a full-scale
-/// square wave. The windows overlap by half.
+/// In dBFS: the most energy above 12 kHz that a 10 ms Hann window holds, in either channel, against a
+/// full-scale square wave. The windows overlap by half.
 double loudestHighWindow(std::span<const float> stereo);
 
 }  // namespace support
