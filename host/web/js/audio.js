@@ -21,14 +21,17 @@ function createMixer(latencyHint) {
     let rendered = { time: -1, at: 0 };
 
     /**
-     * When a change asked now can begin. The context renders ahead, in bursts as long as its buffer, and its time
-     * stands still between them: a change asked during one burst lands as far into the next as it came into this
-     * one, so that a fade keeps the pace of its ticks.
+     * When a change asked now can begin. The context renders ahead in bursts as long as its buffer, each from a
+     * multiple of that length, and its time stands still between them. A change asked during one burst lands as far
+     * into the next as it came into this one, so that a fade keeps the pace of its ticks; and one asked while a burst
+     * is being rendered waits for the one after, which nothing has reached yet.
      */
     function changeTime() {
         const now = performance.now();
-        if (context.currentTime !== rendered.time) rendered = { time: context.currentTime, at: now };
-        return rendered.time + Math.min((now - rendered.at) / 1000, context.baseLatency || 0);
+        const burst = context.baseLatency || 0;
+        const unrendered = burst ? Math.ceil(context.currentTime / burst - 1e-6) * burst : context.currentTime;
+        if (unrendered !== rendered.time) rendered = { time: unrendered, at: now };
+        return rendered.time + Math.min((now - rendered.at) / 1000, burst);
     }
 
     /** Ramps each side's gain from where it is to where the voice's volume and pan put it. */
