@@ -72,7 +72,8 @@ function createMixer(latencyHint) {
         // A sound heard from its beginning rises by its own attack; one that joins in part-way fades in.
         const joins = position > 0;
         voice.levels = [0, 1].map((side) => (joins ? 0 : sideGain(voice.volume, voice.pan, side)));
-        voice.rampEnd = 0;
+        // Just awake, a context may show a time that it has already rendered past; a burst later it has not.
+        voice.rampEnd = joins ? changeTime() + (context.baseLatency || 0) : 0;
         voice.gains = voice.levels.map((level, side) => {
             const gain = source.connect(new GainNode(context, { gain: level }));
             gain.connect(stereo, 0, side);
