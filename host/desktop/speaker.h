@@ -4,7 +4,8 @@
 
 #include <mutex>
 
-#include "host/desktop/mixer.h"
+#include "host/native/mixer.h"
+#include "runtime/platform/host.h"
 
 namespace host {
 
@@ -28,7 +29,7 @@ private:
 
     /// The device asks for samples on a thread of its own.
     std::mutex mutex_;
-    Mixer mixer_;
+    Mixer mixer_{rt::trace};
     SDL_AudioDeviceID device_ = 0;
 };
 

@@ -34,11 +34,24 @@ public:
     std::vector<std::string> playedNames() const;
     /// The sounds that are playing now at a volume above 0.
     std::vector<std::string> audibleNames() const;
+    /// The stereo stream that a speaker would have played between those times on the clock, through the
+    /// desktop's mixer, as pairs of left and right samples.
+    std::vector<float> played(double from, double to) const;
 
 private:
+    /// A call that changed what is heard.
+    struct Event {
+        enum Kind { PLAY, CHANGE, STOP } kind;
+        double at;
+        Voice voice;
+        rt::SoundTransform transform;
+    };
+
     const TaskQueue& clock_;
     DecodedSounds decoded_;
     std::vector<Sound> sounds_;
+    /// In the order of the calls, and so of the clock.
+    std::vector<Event> events_;
 };
 
 }  // namespace host

@@ -1,5 +1,4 @@
 #include "host/desktop/folders.h"
-#include "host/desktop/mixer.h"
 #include "host/desktop/pdf_page.h"
 #include "host/native/files.h"
 #include "runtime/data/error.h"
@@ -8,36 +7,6 @@
 namespace {
 
 using namespace host;
-using testing::ElementsAre;
-
-/// A quarter, a half and three quarters of full scale.
-std::shared_ptr<const DecodedSound> ramp(int rate) {
-    return std::make_shared<DecodedSound>(DecodedSound{rate, {0.25, 0.5, 0.75}});
-}
-
-std::vector<float> mixed(Mixer& mixer, std::size_t frames) {
-    std::vector<float> output(frames * 2, 9);
-    mixer.mix(output);
-    return output;
-}
-
-TEST(Mixer, StartsInTheMiddleAndRepeatsFromTheBeginningWithoutAGap) {
-    Mixer mixer;
-    mixer.play(ramp(Mixer::RATE), 2000.0 / Mixer::RATE, 1, {.pan = -1});
-    EXPECT_THAT(mixed(mixer, 2), ElementsAre(0.75, 0, 0.25, 0));
-    EXPECT_THAT(mixed(mixer, 3), ElementsAre(0.5, 0, 0.75, 0, 0, 0));
-}
-
-TEST(Mixer, ResamplesSumsAndClipsVoicesUntilTheyAreStopped) {
-    Mixer mixer;
-    const auto slow = mixer.play(ramp(Mixer::RATE / 2), 0, 0, {});
-    EXPECT_THAT(mixed(mixer, 2), ElementsAre(0.25, 0.25, 0.375, 0.375));
-    const auto loud = mixer.play(ramp(Mixer::RATE), 0, 0, {.volume = 4, .pan = 0.75});
-    EXPECT_THAT(mixed(mixer, 1), ElementsAre(0.75, 1));
-    mixer.stop(loud);
-    mixer.setTransform(slow, {.volume = 0.5});
-    EXPECT_THAT(mixed(mixer, 1), ElementsAre(0.3125, 0.3125));
-}
 
 using Desktop = support::HeadlessTest;
 

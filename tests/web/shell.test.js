@@ -2,6 +2,7 @@ import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import test from 'node:test';
 import { DESKTOP, PHONE, built, withPlayer } from './browser.js';
+import { loudestHighWindow, recordSound, recordedSeconds } from './recorder.js';
 
 /** How far the music that the page plays is from what the synthesiser wrote, in decibels. */
 function musicQuality(page) {
@@ -106,6 +107,37 @@ test('sound sleeps while nothing can be heard, and a click wakes it from its fir
         const { offset, running } = await click.jsonValue();
         assert.deepEqual({ offset, running }, { offset: 0, running: true });
         await asleep();
+        assert.deepEqual(player.errors, []);
+    }));
+
+test('the music fades in and out and follows its switch without a click', () =>
+    withPlayer(DESKTOP, async (player) => {
+        const { page } = player;
+        // The music plays in a context of its own, with buffers of a quarter second.
+        const MUSIC = 0.25;
+        await recordSound(page);
+        const heardFor = async (seconds) => {
+            const goal = (await recordedSeconds(page, MUSIC)) + seconds;
+            await player.until(async () => (await recordedSeconds(page, MUSIC)) >= goal);
+        };
+        const asleep = () =>
+            page.waitForFunction(
+                (hint) => recordings.find((recording) => recording.latencyHint === hint).context.state === 'suspended',
+                MUSIC,
+            );
+        await player.open();
+        await heardFor(2);
+        // Off, it fades out and the context sleeps; on, it wakes and joins in part-way through the music.
+        const switchMusic = async () => {
+            if (!((await player.find('btn_music'))?.aim?.y > 0)) await player.openTopPanel('btn_music');
+            await player.tap('btn_music');
+        };
+        await switchMusic();
+        await asleep();
+        await switchMusic();
+        await heardFor(2);
+        const loudest = await loudestHighWindow(page, MUSIC);
+        assert.ok(loudest < -80, `a 10 ms window holds ${loudest.toFixed(1)} dBFS above 12 kHz`);
         assert.deepEqual(player.errors, []);
     }));
 

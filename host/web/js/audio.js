@@ -6,15 +6,45 @@ const seconds = () => performance.now() / 1000;
 const LOOP_LATENCY = 0.25;
 /** In milliseconds. What was rendered last is still on its way to the speaker, and clicks come in bursts. */
 const REST_DELAY = 1000;
+/** In seconds. A gain moves from its old value to its new one over this, for a jump would be heard as a click. */
+const RAMP = 0.01;
+
+/** A voice's gain on the left (0) or the right (1). */
+const sideGain = (volume, pan, side) => volume * Math.min(1, side ? 1 + pan : 1 - pan);
 
 /** Voices in a context of their own latency, which sleeps while none of them can be heard. */
 function createMixer(latencyHint) {
     const voices = new Map();
     let context;
     let rest;
+    /** When the context's time last moved on, as far as this side can tell. */
+    let rendered = { time: -1, at: 0 };
 
-    function applyVolume({ gains, volume, pan }) {
-        gains?.forEach((node, side) => (node.gain.value = volume * Math.min(1, side ? 1 + pan : 1 - pan)));
+    /**
+     * When a change asked now can begin. The context renders ahead in bursts as long as its buffer, each from a
+     * multiple of that length, and its time stands still between them. A change asked during one burst lands as far
+     * into the next as it came into this one, so that a fade keeps the pace of its ticks; and one asked while a burst
+     * is being rendered waits for the one after, which nothing has reached yet.
+     */
+    function changeTime() {
+        const now = performance.now();
+        const burst = context.baseLatency || 0;
+        const unrendered = burst ? Math.ceil(context.currentTime / burst - 1e-6) * burst : context.currentTime;
+        if (unrendered !== rendered.time) rendered = { time: unrendered, at: now };
+        return rendered.time + Math.min((now - rendered.at) / 1000, burst);
+    }
+
+    /** Ramps each side's gain from where it is to where the voice's volume and pan put it. */
+    function rampVolume(voice, volume = voice.volume) {
+        if (!voice.gains) return;
+        const start = Math.max(changeTime(), voice.rampEnd);
+        voice.rampEnd = start + RAMP;
+        voice.gains.forEach((node, side) => {
+            const gain = sideGain(volume, voice.pan, side);
+            node.gain.setValueAtTime(voice.levels[side], start);
+            node.gain.linearRampToValueAtTime(gain, voice.rampEnd);
+            voice.levels[side] = gain;
+        });
     }
 
     /** Moves a voice's start to now: it waited for the page, not for the player. */
@@ -38,13 +68,18 @@ function createMixer(latencyHint) {
         if (remaining <= 0) return end(id);
 
         const source = (voice.source = new AudioBufferSourceNode(context, { buffer, loop: repeats > 0 }));
-        const stereo = new ChannelMergerNode(context, { numberOfInputs: 2 });
-        voice.gains = [0, 1].map((side) => {
-            const gain = source.connect(new GainNode(context));
+        const stereo = (voice.stereo = new ChannelMergerNode(context, { numberOfInputs: 2 }));
+        // A sound heard from its beginning rises by its own attack; one that joins in part-way fades in.
+        const joins = position > 0;
+        voice.levels = [0, 1].map((side) => (joins ? 0 : sideGain(voice.volume, voice.pan, side)));
+        // Just awake, a context may show a time that it has already rendered past; a burst later it has not.
+        voice.rampEnd = joins ? changeTime() + (context.baseLatency || 0) : 0;
+        voice.gains = voice.levels.map((level, side) => {
+            const gain = source.connect(new GainNode(context, { gain: level }));
             gain.connect(stereo, 0, side);
             return gain;
         });
-        applyVolume(voice);
+        if (joins) rampVolume(voice);
         stereo.connect(context.destination);
         source.onended = () => {
             stereo.disconnect();
@@ -54,10 +89,19 @@ function createMixer(latencyHint) {
         if (repeats > 0) source.stop(context.currentTime + remaining);
     }
 
+    /** At once: for a context that stops or starts anew. */
     function silence(voice) {
         if (voice.source) Object.assign(voice.source, { onended: null }).stop();
-        voice.gains?.forEach((gain) => gain.disconnect());
-        voice.source = voice.gains = null;
+        voice.stereo?.disconnect();
+        voice.source = voice.gains = voice.stereo = null;
+    }
+
+    function fadeOut(voice) {
+        if (!voice.source) return;
+        const { source, stereo } = voice;
+        rampVolume(voice, 0);
+        source.onended = () => stereo.disconnect();
+        source.stop(voice.rampEnd);
     }
 
     /** Silence keeps those threads as busy as music. */
@@ -109,12 +153,12 @@ function createMixer(latencyHint) {
         },
         setVolume(id, volume, pan) {
             if (!voices.has(id)) return;
-            applyVolume(Object.assign(voices.get(id), { volume, pan }));
+            rampVolume(Object.assign(voices.get(id), { volume, pan }));
             settle();
         },
         stop(id) {
             if (!voices.has(id)) return;
-            silence(voices.get(id));
+            fadeOut(voices.get(id));
             end(id);
         },
     };
