@@ -15,9 +15,11 @@
 #include "framework/messages.h"
 #include "runtime/data/settings.h"
 #include "runtime/data/text.h"
+#include "runtime/display/bitmap.h"
 #include "runtime/display/context_menu.h"
 #include "runtime/display/stage.h"
 #include "runtime/platform/host.h"
+#include "runtime/render/shown_frame.h"
 
 namespace framework {
 namespace {
@@ -46,6 +48,17 @@ void addContainer(std::string_view key) {
     container->setScaleY(stage.stageWidth() / params.width());
     stage.addChild(container);
     Framework::setParam(key, container);
+}
+
+/// The screen layer shows what was on the screen until its first screen replaces it, behind a closed gate:
+/// whatever showed before the game (the portal's start-up screen, say) has left the stage by now, and the
+/// stage would stay bare while the game loads.
+void keepShownFrame(rt::Sprite& container) {
+    const auto frame = rt::shownFrame();
+    if (!frame) return;
+    const auto still = std::make_shared<rt::Bitmap>(std::make_shared<rt::BitmapData>(frame));
+    still->setMatrix((Framework::stage()->deviceMatrix() * container.stageMatrix()).inverted());
+    container.addChild(still);
 }
 
 /// Null, and reported, when the class cannot be created.
@@ -103,6 +116,7 @@ void VerimondFrameworkCore::boot() {
     Framework::setParam(Framework::FRAMEWORK_MUSIC, rt::share(VerimondFrameworkMusic::instance()));
     Framework::setParam(Framework::FRAMEWORK_SOUND, rt::share(VerimondFrameworkSound::instance()));
     addContainer(Framework::FRAMEWORK_CONTAINER);
+    keepShownFrame(*Framework::container());
     addContainer(Framework::FRAMEWORK_GATE_CONTAINER);
     startDiagnostics();
     loadConfiguration();

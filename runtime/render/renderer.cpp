@@ -7,6 +7,7 @@
 #include "runtime/display/stage.h"
 #include "runtime/platform/host.h"
 #include "runtime/render/expectation.h"
+#include "runtime/render/shown_frame.h"
 
 namespace rt {
 namespace {
@@ -17,7 +18,30 @@ constexpr std::size_t SMALLEST_CACHE = 16 << 20;
 /// Of each frame's time, what the turn may take when it paints ahead.
 constexpr double AHEAD_SHARE = 0.25;
 
+Renderer* live = nullptr;
+
 }  // namespace
+
+std::shared_ptr<Canvas> shownFrame() {
+    return live ? live->copyShown() : nullptr;
+}
+
+Renderer::Renderer() {
+    live = this;
+}
+
+Renderer::~Renderer() {
+    if (live == this) live = nullptr;
+}
+
+std::shared_ptr<Canvas> Renderer::copyShown() {
+    if (!background_ || screenArea_.width < 1 || screenArea_.height < 1) return nullptr;
+    auto copy = host().graphics().createCanvas(static_cast<int>(screenArea_.width),
+                                               static_cast<int>(screenArea_.height));
+    copy->fill(Path::rectangle(screenArea_), Color{background_->rgb}, FillRule::NonZero);
+    compositor_.draw(*copy, shown_, screenArea_);
+    return copy;
+}
 
 void Renderer::beginTurn() {
     turnBegan_ = std::chrono::steady_clock::now();

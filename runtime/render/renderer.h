@@ -11,6 +11,12 @@ namespace rt {
 /// of each frame on the rasters of what is expected next.
 class Renderer {
 public:
+    /// While it lasts, `shownFrame` copies what it shows.
+    Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+    ~Renderer();
+
     /// Painting ahead spends what is left of the turn's share, so that a turn busy with other work stays
     /// short. Where the last turn painted nothing, nothing waits for painting any longer.
     void beginTurn();
@@ -21,6 +27,8 @@ public:
     /// Whether expected rasters are left that would fit the cache.
     bool hasWorkAhead() const { return workAhead_; }
     void forgetScreen() { background_.reset(); }
+    /// Null while the screen's content is unknown.
+    std::shared_ptr<Canvas> copyShown();
 
 private:
     /// What is expected, and the expectations it comes from, in the order of need.
