@@ -17,6 +17,19 @@ std::size_t costOf(const Rect& extent) {
 
 RasterCounts counts;
 
+/// A picture that is drawn one to one is a raster already: a copy would only cost its frame the time.
+const Canvas* ownRaster(const DisplayItem& item) {
+    if (!item.drawing || item.drawing->elements().size() != 1) return nullptr;
+    const auto* picture = std::get_if<Drawing::Picture>(&item.drawing->elements().front().content);
+    const auto near = [](double value, double wanted) { return std::abs(value - wanted) < 1e-6; };
+    const Matrix& matrix = item.matrix;
+    if (!picture || !near(matrix.a, 1) || !near(matrix.b, 0) || !near(matrix.c, 0) || !near(matrix.d, 1) ||
+        !near(matrix.tx, 0) || !near(matrix.ty, 0))
+        return nullptr;
+    const Canvas& pixels = *picture->pixels;
+    return pixels.width() == item.extent.width && pixels.height() == item.extent.height ? &pixels : nullptr;
+}
+
 }  // namespace
 
 const RasterCounts& rasterCounts() {
@@ -43,7 +56,7 @@ void Compositor::want(const DisplayList& items, std::uint64_t stamp) {
 bool Compositor::finished(const DisplayList& items) const {
     return std::all_of(items.begin(), items.end(), [&](const DisplayItem& item) {
         const auto found = rasters_.find(item.key);
-        return found != rasters_.end() && found->second.finished;
+        return (found != rasters_.end() && found->second.finished) || ownRaster(item);
     });
 }
 
@@ -58,7 +71,8 @@ void Compositor::drawItems(Canvas& canvas, const DisplayList& items, const Rect&
 void Compositor::drawItem(Canvas& canvas, const DisplayItem& item, const Rect& area, Point offset) {
     const Rect part = item.visible.translated(offset).intersected(area);
     if (part.empty()) return;
-    const Canvas& raster = rasterOf(item);
+    const Canvas* own = ownRaster(item);
+    const Canvas& raster = own ? *own : rasterOf(item);
     const Rect extent = item.extent.translated(offset);
     canvas.save();
     canvas.setTransform(Matrix::translation(extent.x, extent.y));
@@ -92,7 +106,7 @@ bool Compositor::paintAhead(const Expected& expected, const std::function<bool()
 bool Compositor::paintAhead(const DisplayItem& item, std::uint64_t stamp,
                             const std::function<bool()>& enough) {
     const auto found = rasters_.find(item.key);
-    if (found != rasters_.end() && found->second.finished) return true;
+    if ((found != rasters_.end() && found->second.finished) || ownRaster(item)) return true;
     if (item.effect) {
         // An effect is put together from the rasters of its items.
         for (const auto& part : item.effect->items) {

@@ -5,6 +5,7 @@
 #include "framework/framework.h"
 #include "game/start.h"
 #include "host/native/files.h"
+#include "runtime/render/compositor.h"
 #include "tests/player/player.h"
 #include "tests/portal_support/test_portal.h"
 #include "tests/support/headless_test.h"
@@ -63,6 +64,18 @@ TEST_F(FirstGateTest, TheStartUpScreenStaysInViewUntilTheFirstGateCoversIt) {
     EXPECT_GT(frames, 10);
     EXPECT_EQ(bare, 0) << "of " << frames << " frames";
     EXPECT_TRUE(find("btn_preview"));
+}
+
+TEST_F(FirstGateTest, TheFirstGateIsPaintedBeforeItCloses) {
+    const auto& gates = framework::VerimondFramework::gate_container;
+    const rt::Rect screen = rt::stage().deviceArea();
+    const std::size_t before = rt::rasterCounts().onDemandBytes;
+    click("btn_play");
+    ASSERT_TRUE(advanceUntil([&] { return gates() && !gates()->children().empty(); }));
+    ASSERT_TRUE(advanceUntil([&] { return gates()->children().empty(); }));
+    // The kept start-up screen is drawn as it is, and the pressed button's new look may be painted as it
+    // shows; the gate and the menu may not.
+    EXPECT_LT(1.0 * (rt::rasterCounts().onDemandBytes - before) / (screen.width * screen.height * 4), 0.15);
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ void VerimondFrameworkGateModel::pause(bool paused) {
 }
 
 void VerimondFrameworkGateModel::run() {
-    if (!screen().gate() || !playable()) {
+    if (!screen().gate() || !playable(clip_)) {
         reportWarning(Message::NoGateStructure);
         for (const Step& step : STEPS) takeStep(step.label);
     } else if (status() != STATUS_READY) {
@@ -62,9 +62,8 @@ void VerimondFrameworkGateModel::run() {
     }
 }
 
-/// A clip that never closes or never opens would hold the game up for good.
-bool VerimondFrameworkGateModel::playable() const {
-    return clip_.hasLabel("close") && clip_.hasLabel("open");
+bool VerimondFrameworkGateModel::playable(const rt::MovieClip& clip) {
+    return clip.hasLabel("close") && clip.hasLabel("open");
 }
 
 void VerimondFrameworkGateModel::watchFrame() {
@@ -81,7 +80,7 @@ void VerimondFrameworkGateModel::takeStep(std::string_view label) {
         lastStep_ = label;
         setStatus(step.status);
         VerimondFramework::dispatchEvent(step.event);
-        if (step.event == VerimondFrameworkEvent::FRAMEWORK_GATE_CLOSE_2 && !destroyed() && playable())
+        if (step.event == VerimondFrameworkEvent::FRAMEWORK_GATE_CLOSE_2 && !destroyed() && playable(clip_))
             holdWhileIncomingIsPainted();
     }
 }

@@ -21,8 +21,10 @@ public:
     void pause(bool paused = false) override;
     void run() override;
 
+    /// A clip that never closes or never opens would hold the game up for good: it switches at once.
+    static bool playable(const rt::MovieClip& clip);
+
 private:
-    bool playable() const;
     void watchFrame();
     void takeStep(std::string_view label);
     /// Shut, the gate waits, for a while at most, until the screen behind it is painted, so that opening it

@@ -5,6 +5,7 @@
 #include "api/api.h"
 #include "framework/core/depositary/depositary.h"
 #include "framework/core/model/control_model.h"
+#include "framework/core/model/gate_model.h"
 #include "framework/framework.h"
 #include "framework/messages.h"
 #include "runtime/display/movie_clip.h"
@@ -19,6 +20,9 @@ using GateLayer = VerimondFrameworkGateControlModel;
 
 /// Between two reads ahead, so that a click waits for one read at most.
 constexpr double READ_AHEAD_PAUSE = 20;
+/// Painting a gate ahead takes a few frames; a slow machine that needs far longer paints the rest as it
+/// plays.
+constexpr double LONGEST_GATE_WAIT = 1000;
 
 const VerimondFrameworkScreenStructure* findScreen(const std::optional<std::string>& name) {
     const VerimondFrameworkScreenStructureManager* screens = VerimondFramework::screens();
@@ -84,6 +88,19 @@ void VerimondFrameworkScreensManager::run(const std::optional<std::string>& scre
                            *VerimondFramework::container());
     expectGate(*screen);
     GateLayer::instance().ini(screen);
+    startGateOncePainted();
+}
+
+void VerimondFrameworkScreensManager::startGateOncePainted() {
+    const auto& gate = GateLayer::instance().current_view();
+    if (gatePainted_ || !current_->gate() || !gate || !VerimondFrameworkGateModel::playable(*gate))
+        return startGate();
+    gate->stop();
+    gateStart_ = rt::setTimeout(LONGEST_GATE_WAIT, [this] { startGate(); });
+}
+
+void VerimondFrameworkScreensManager::startGate() {
+    gateStart_.end();
     GateLayer::instance().run();
     if (!paused_) return;
     // Models that are made during a pause have missed its beginning. Without a gate, the switch is over by
@@ -101,7 +118,11 @@ void VerimondFrameworkScreensManager::expectGate(const VerimondFrameworkScreenSt
     const auto gate = VerimondFramework::depositary()->getGraphic(expectedGate_);
     // Shut, it covers the whole screen.
     gate->gotoAndStop("close");
-    gate_ = rt::expect(gate, *VerimondFramework::gate_container(), true);
+    gatePainted_ = false;
+    gate_ = rt::expect(gate, *VerimondFramework::gate_container(), true, [this] {
+        gatePainted_ = true;
+        if (gateStart_.active()) startGate();
+    });
 }
 
 void VerimondFrameworkScreensManager::readAheadLater() {

@@ -23,6 +23,10 @@ private:
 
     /// The gates look alike, so the last one is kept painted for the next switch.
     void expectGate(const VerimondFrameworkScreenStructure& screen);
+    /// A gate whose art is not painted yet would paint it as it closes, each frame late. So it starts once
+    /// that is done, or after a while at most, and the screen meanwhile stays as it is.
+    void startGateOncePainted();
+    void startGate();
     /// Reading a screen's art takes longer than a frame, and the first switch to it would wait for it in the
     /// click. So while a screen runs, the art of every screen is read, one at a time.
     void readAheadLater();
@@ -34,6 +38,8 @@ private:
     rt::Subscription incoming_;
     std::string expectedGate_;
     rt::Subscription gate_;
+    bool gatePainted_ = false;
+    rt::Subscription gateStart_;
     /// Of the views and gates, the next to read last; nothing once all are read.
     std::optional<std::vector<std::string>> unread_;
     rt::Subscription readAhead_;
