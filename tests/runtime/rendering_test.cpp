@@ -1,4 +1,6 @@
 #include "runtime/display/bitmap.h"
+#include "runtime/render/compositor.h"
+#include "runtime/render/shown_frame.h"
 #include "tests/runtime/display_test.h"
 
 using namespace rt;
@@ -86,4 +88,27 @@ TEST_F(Rendering, DrawingIntoABitmapIgnoresTheObjectsOwnPlace) {
     const Bytes pixels = bitmap.canvas()->readPixels();
     EXPECT_THAT(Bytes(pixels.begin() + 12, pixels.end()),
                 testing::ElementsAre(0x10, 0x20, 0x30, 255, 255, 255, 255, 255));
+}
+
+TEST_F(Rendering, AShownFrameKeptInViewLooksTheSameAndIsNotCopiedAgain) {
+    headless.resize({333, 250, 1.5});
+    EXPECT_EQ(shownFrame(), nullptr);
+    const auto box = addBox(stage(), {20.25, 30.5, 90, 70}, 0x3366CC);
+    addBox(*box, {40, 20, 60, 50}, 0xCC3300)->setRotation(30);
+    const Bytes before = headless.paint().readPixels();
+
+    const auto frame = shownFrame();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->readPixels(), before);
+    stage().removeChildren();
+    const auto layer = std::make_shared<Sprite>();
+    layer->setPosition(5, 5);
+    layer->setScale(0.8);
+    stage().addChild(layer);
+    const auto still = std::make_shared<Bitmap>(std::make_shared<BitmapData>(frame));
+    still->setMatrix((stage().deviceMatrix() * layer->stageMatrix()).inverted());
+    layer->addChild(still);
+    const std::size_t painted = rasterCounts().onDemandBytes;
+    EXPECT_EQ(headless.paint().readPixels(), before);
+    EXPECT_EQ(rasterCounts().onDemandBytes, painted);
 }
