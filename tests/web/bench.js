@@ -1,7 +1,8 @@
 // The browser's side of `./dev bench`: the first minute from the loading screen to the main menu, the gates and
-// gallery slides of the headless bench, played in Chromium, the idle main menu and a level at rest. Figures are
-// printed beside their targets; a miss is reported, never failed.
+// gallery slides of the headless bench, played in Chromium, the idle main menu, a session from Play to level 2 as a
+// player meets it, and a level at rest. Figures are printed beside their targets; a miss is reported, never failed.
 import { readdirSync, readFileSync } from 'node:fs';
+import { inflateSync } from 'node:zlib';
 import { setTimeout as pause } from 'node:timers/promises';
 import { withPlayer } from './browser.js';
 
@@ -20,6 +21,8 @@ const GATE_TIME = 5000;
 /** A slide takes 1 s, and the arrows fade in over another half second. */
 const SLIDE_TIME = 1700;
 const IDLE_TIME = 10_000;
+/** What a click's own frames take, after which the screen that it leads to is on its way. */
+const FIRST_FRAMES = 250;
 /** Long enough for the buttons of a new screen to answer. */
 const SETTLE_TIME = 1500;
 
@@ -421,10 +424,238 @@ async function measureLevelAtRest(sizeName) {
     });
 }
 
-for (const slowdown of SLOWDOWNS) {
-    for (const size of Object.keys(SIZES)) await firstMinute(size, slowdown);
+/** The pixels of a PNG of 8-bit RGB or RGBA, as the screencast sends them: [r, g, b] for each pixel. */
+function* pngPixels(png) {
+    const chunks = [];
+    let header;
+    for (let at = 8; at < png.length; ) {
+        const length = png.readUInt32BE(at);
+        const type = png.toString('latin1', at + 4, at + 8);
+        if (type === 'IHDR') header = png.subarray(at + 8, at + 8 + length);
+        if (type === 'IDAT') chunks.push(png.subarray(at + 8, at + 8 + length));
+        at += length + 12;
+    }
+    const [width, height, channels] = [header.readUInt32BE(0), header.readUInt32BE(4), header[9] === 6 ? 4 : 3];
+    const data = inflateSync(Buffer.concat(chunks));
+    const stride = width * channels;
+    let last = new Uint8Array(stride);
+    for (let y = 0; y < height; ++y) {
+        const filter = data[y * (stride + 1)];
+        const row = Uint8Array.from(data.subarray(y * (stride + 1) + 1, (y + 1) * (stride + 1)));
+        for (let x = 0; x < stride; ++x) {
+            const [a, b, c] = [x >= channels ? row[x - channels] : 0, last[x], x >= channels ? last[x - channels] : 0];
+            const paeth = () => {
+                const p = a + b - c;
+                const [pa, pb, pc] = [Math.abs(p - a), Math.abs(p - b), Math.abs(p - c)];
+                return pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
+            };
+            row[x] += [0, a, b, (a + b) >> 1, filter === 4 ? paeth() : 0][filter];
+        }
+        for (let x = 0; x < stride; x += channels) yield [row[x], row[x + 1], row[x + 2]];
+        last = row;
+    }
 }
-for (const slowdown of SLOWDOWNS) {
-    for (const size of Object.keys(SIZES)) await measure(size, slowdown);
+
+/** Nearly every pixel black: nothing drawn, or a cover with nothing on it. */
+function isBlack(png) {
+    let [dark, all] = [0, 0];
+    for (const [r, g, b] of pngPixels(png)) {
+        ++all;
+        if (Math.max(r, g, b) < 24) ++dark;
+    }
+    return dark > all * 0.9;
 }
-for (const size of Object.keys(SIZES)) await measureLevelAtRest(size);
+
+/** Nested work of a trace that says what a task ran; a task with none of it is the browser's own. */
+const SCRIPT = new Set(['FunctionCall', 'TimerFire', 'FireAnimationFrame', 'EventDispatch', 'EvaluateScript',
+    'v8.compile', 'v8.compileModule', 'v8.evaluateModule', 'FireIdleCallback', 'XHRLoad', 'ResourceReceivedData']);
+
+/** Work that the browser does for itself, whoever's task it falls in. */
+const BROWSERS_OWN = new Set(['AudioContext::AudioContext', 'MajorGC', 'MinorGC', 'Commit', 'Paint', 'Layout',
+    'UpdateLayoutTree', 'ImageDecodeTask', 'Decode Image']);
+
+/** Where each span of a session begins, by the marks of its trace, and what its long tasks ran. */
+class SessionTimeline extends Timeline {
+    constructor(trace) {
+        super(trace);
+        const events = JSON.parse(trace.toString()).traceEvents;
+        const main = this.mainThread(events);
+        this.onMain = events
+            .filter((event) => event.pid === main.pid && event.tid === main.tid && event.ph !== 'M')
+            .sort((a, b) => a.ts - b.ts);
+    }
+
+    /** The events that began within the task, which come after it in time order. */
+    inside(task) {
+        let [low, high] = [0, this.onMain.length];
+        while (low < high) {
+            const middle = (low + high) >> 1;
+            if (this.onMain[middle].ts < task.ts) low = middle + 1;
+            else high = middle;
+        }
+        const found = [];
+        for (let i = low; i < this.onMain.length && this.onMain[i].ts <= task.ts + task.dur; ++i) {
+            if (this.onMain[i] !== task) found.push(this.onMain[i]);
+        }
+        return found;
+    }
+
+    mainThread(events) {
+        const mains = events.filter((event) => event.name === 'thread_name' && event.args.name === 'CrRendererMain');
+        const busy = (thread) => events.filter((event) => event.pid === thread.pid && event.tid === thread.tid).length;
+        return mains.sort((a, b) => busy(b) - busy(a))[0];
+    }
+
+    /** The tasks that began in [from, to], with what they ran; the test's own looks at the stage are left out. */
+    tasksBetween(from, to) {
+        const tasks = this.onMain
+            .filter((event) => event.name === 'RunTask' && event.ph === 'X')
+            .filter((event) => event.ts / 1000 >= from && event.ts / 1000 <= to);
+        return tasks
+            .map((task) => {
+                const inside = this.inside(task);
+                if (inside.some((event) => event.name === 'TimeStamp' && event.args.data.message === 'probe'))
+                    return undefined;
+                const script = inside.some((event) => SCRIPT.has(event.name));
+                // What the browser does for itself within a task, outermost first.
+                let [own, ownEnd, ownNames] = [0, 0, new Set()];
+                for (const event of inside.filter((event) => BROWSERS_OWN.has(event.name) && event.ph === 'X')) {
+                    if (event.ts < ownEnd) continue;
+                    [own, ownEnd] = [own + event.dur / 1000, event.ts + event.dur];
+                    if (event.dur > 5000) ownNames.add(event.name);
+                }
+                const named = inside
+                    .filter((event) => event.ph === 'X' && event.dur > task.dur / 5 && !BROWSERS_OWN.has(event.name))
+                    .map((event) => event.args?.data?.type || event.args?.data?.functionName || event.name)
+                    .filter((name) => !/^ThreadControllerImpl|^Receive mojo/.test(name));
+                const ran = [...new Set(named)].slice(0, 4).join(', ');
+                const browsers = `the browser's own work ${own.toFixed(0)} ms (${[...ownNames].join(', ')})`;
+                return {
+                    start: task.ts / 1000,
+                    length: task.dur / 1000,
+                    own: script ? own : task.dur / 1000,
+                    what: script ? `${ran}${own > 5 ? `; ${browsers}` : ''}` : `only the browser's own work: ${ran}`,
+                };
+            })
+            .filter(Boolean);
+    }
+}
+
+/** Presses at `aim` now and marks the moment; the span then runs for `length` without a look at the stage. */
+async function pressSpan(player, spans, name, aim, length) {
+    spans.push({ name, length, wall: Date.now() });
+    await mark(player.page, name);
+    await player.tapAt(aim);
+    await pause(length);
+}
+
+/**
+ * The first minute, played as a player meets it: from the start-up screen's Play through the main menu, the
+ * gallery, the mode selection (Medium) and level 1 won, to the start of level 2. Gives its spans.
+ */
+async function playSession(player) {
+    const spans = [];
+    const press = async (name, button, result, length = GATE_TIME) => {
+        await pause(SETTLE_TIME);
+        await pressSpan(player, spans, name, (await player.see(button)).aim, length);
+        await player.see(result);
+    };
+    await press('start-up Play to menu', 'btn_play', 'btn_preview');
+    await press('menu to gallery', 'btn_preview', 'btn_next');
+    await press('gallery to menu', 'btn_menu', 'btn_preview');
+    await press('menu to modes', 'btn_play', 'btn_type_2');
+    await press('Medium click', 'btn_type_2', 'btn_play', SETTLE_TIME);
+    await press('modes to level 1', 'btn_play', 'tf_diff');
+    await pause(SETTLE_TIME);
+    const needed = Number((await player.see('tf_diff')).text);
+    const found = (await player.differences()).slice(0, needed);
+    for (const [i, { aim }] of found.entries()) {
+        const last = i === found.length - 1;
+        await pressSpan(player, spans, last ? 'level 1 won, to level 2' : `difference ${i + 1}`, aim,
+            last ? GATE_TIME : SETTLE_TIME);
+    }
+    await player.until(async () => (await player.find('tf_level'))?.text === '2');
+    return spans;
+}
+
+async function session(sizeName, slowdown) {
+    await withPlayer(SIZES[sizeName], async (player) => {
+        const { page } = player;
+        const cdp = await page.context().newCDPSession(page);
+        await cdp.send('Emulation.setCPUThrottlingRate', { rate: slowdown });
+        const frames = [];
+        cdp.on('Page.screencastFrame', ({ data, metadata, sessionId }) => {
+            frames.push({ wall: metadata.timestamp * 1000, png: Buffer.from(data, 'base64') });
+            cdp.send('Page.screencastFrameAck', { sessionId }).catch(() => {});
+        });
+        const browser = page.context().browser();
+        // The browser's start of its audio shows in a category of its own.
+        await browser.startTracing(page, { categories: [...CATEGORIES, 'webaudio'] });
+        await player.load();
+        await cdp.send('Page.startScreencast', { format: 'png', maxWidth: 96, maxHeight: 96 });
+        await player.see('btn_play');
+        const startUp = { name: 'start-up, to its Play', wall: 0 };
+        const spans = [startUp, ...(await playSession(player))];
+        await cdp.send('Page.stopScreencast');
+        const timeline = new SessionTimeline(await browser.stopTracing());
+
+        const label = `${sizeName}, ${slowdown}x`;
+        console.log(`\nSession, ${label}`);
+        // The start-up runs from the page's first task to the press of Play.
+        startUp.from = Math.min(...timeline.tasks.map((task) => task.start));
+        startUp.length = timeline.marks.get(spans[1].name) - startUp.from;
+        let [longest, longestOurs] = [0, 0];
+        const named = [];
+        for (const span of spans) {
+            const from = span.from ?? timeline.marks.get(span.name);
+            const tasks = timeline.tasksBetween(from, from + span.length);
+            const worstOf = (list) => Math.max(0, ...list.map((task) => task.length));
+            const [worst, first] = [worstOf(tasks), worstOf(tasks.filter((task) => task.start < from + FIRST_FRAMES))];
+            if (span !== startUp) {
+                longest = Math.max(longest, worst);
+                longestOurs = Math.max(longestOurs, ...tasks.map((task) => task.length - task.own));
+            }
+            const [all, start] = [worst, first].map((time) => time.toFixed(0).padStart(4));
+            console.log(`  ${span.name.padEnd(30)} longest task ${all} ms, in its first frames ${start} ms`);
+            for (const task of tasks.filter((task) => task.length > 50)) {
+                const at = ((task.start - from) / 1000).toFixed(2);
+                named.push(`    ${task.length.toFixed(0).padStart(4)} ms, ${at} s into "${span.name}": ${task.what}`);
+            }
+        }
+        if (named.length) console.log('  Tasks over 50 ms:');
+        for (const line of named) console.log(line);
+        const target = slowdown > 1 ? 50 : 33;
+        print('Session from Play to level 2: longest task', longest, 'ms', target);
+        print("The same, less the browser's own work within it", longestOurs, 'ms', target);
+
+        // Each frame shows until the next.
+        const blackBetween = (from, to) => {
+            let [count, time] = [0, 0];
+            frames.forEach((frame, i) => {
+                if (frame.wall < from || frame.wall >= to || !isBlack(frame.png)) return;
+                ++count;
+                time += (frames[i + 1]?.wall ?? frame.wall) - frame.wall;
+            });
+            return { count, also: ` (${time.toFixed(0)} ms)` };
+        };
+        const before = blackBetween(0, spans[1].wall);
+        const after = blackBetween(spans[1].wall, Infinity);
+        print('Black frames before Play', before.count, 'frames', 0, before.also);
+        print('Black frames from Play to level 2', after.count, 'frames', 0, after.also);
+    });
+}
+
+/** Each part, by the name that runs it alone (`node tests/web/bench.js session`), and the slowdowns it is played at. */
+const PARTS = {
+    first: [firstMinute, SLOWDOWNS],
+    transitions: [measure, SLOWDOWNS],
+    session: [session, SLOWDOWNS],
+    rest: [measureLevelAtRest, [1]],
+};
+const only = process.argv[2];
+for (const [name, [part, slowdowns]] of Object.entries(PARTS)) {
+    if (only && only !== name) continue;
+    for (const slowdown of slowdowns) {
+        for (const size of Object.keys(SIZES)) await part(size, slowdown);
+    }
+}

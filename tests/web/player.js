@@ -35,6 +35,7 @@ export class Player {
         await this.page.goto(address);
         await this.page.waitForSelector('canvas');
         await this.page.evaluate(async () => {
+            console.timeStamp('probe');
             const code = new Uint8Array(await (await fetch('probe.wasm')).arrayBuffer());
             window.probe = await program.loadWebAssemblyModule(code, { loadAsync: true });
         });
@@ -42,6 +43,8 @@ export class Player {
 
     look() {
         return this.page.evaluate(() => {
+            // Marks the task as the test's own for the bench's trace.
+            console.timeStamp('probe');
             const start = probe.describeStage();
             return JSON.parse(new TextDecoder().decode(program.HEAPU8.subarray(start, program.HEAPU8.indexOf(0, start))));
         });
