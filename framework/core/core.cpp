@@ -15,7 +15,6 @@
 #include "framework/messages.h"
 #include "runtime/data/settings.h"
 #include "runtime/data/text.h"
-#include "runtime/display/bitmap.h"
 #include "runtime/display/context_menu.h"
 #include "runtime/display/stage.h"
 #include "runtime/platform/host.h"
@@ -56,9 +55,8 @@ void addContainer(std::string_view key) {
 void keepShownFrame(rt::Sprite& container) {
     const auto frame = rt::shownFrame();
     if (!frame) return;
-    const auto still = std::make_shared<rt::Bitmap>(std::make_shared<rt::BitmapData>(frame));
-    still->setMatrix((Framework::stage()->deviceMatrix() * container.stageMatrix()).inverted());
-    container.addChild(still);
+    frame->setMatrix((Framework::stage()->deviceMatrix() * container.stageMatrix()).inverted());
+    container.addChild(frame);
 }
 
 /// Null, and reported, when the class cannot be created.

@@ -6,6 +6,7 @@
 #include "runtime/display/sprite.h"
 #include "runtime/render/display_list.h"
 #include "runtime/render/pixel_filters.h"
+#include "runtime/render/shown_frame.h"
 
 namespace rt {
 namespace {
@@ -104,6 +105,8 @@ public:
 
 private:
     void addContent(DisplayList& list, const DisplayObject& object, const Placement& place) const {
+        if (const auto* frame = dynamic_cast<const ShownFrame*>(&object))
+            return addFrame(list, *frame, place);
         if (auto drawing = object.drawing()) {
             const Matrix linear = withoutOffset(place.matrix);
             Key key;
@@ -142,6 +145,19 @@ private:
         const Key key = keyOf(*effect);
         addItem(list, {.effect = std::move(effect)}, key,
                 bounds.inflated(filterMargin(object.filters(), scale_)), place);
+    }
+
+    void addFrame(DisplayList& list, const ShownFrame& frame, const Placement& place) const {
+        const auto near = [](double value, double wanted) { return std::abs(value - wanted) < 1e-6; };
+        const Matrix& matrix = place.matrix;
+        if (!near(matrix.a, 1) || !near(matrix.b, 0) || !near(matrix.c, 0) || !near(matrix.d, 1)) return;
+        for (DisplayItem item : frame.items()) {
+            item.extent = item.extent.translated(place.origin());
+            item.visible = item.visible.translated(place.origin()).intersected(place.clip);
+            if (item.visible.empty()) continue;
+            item.alpha *= place.alpha;
+            list.push_back(std::move(item));
+        }
     }
 
     /// `bounds` is in whole pixels about the placement's origin.

@@ -22,8 +22,8 @@ Renderer* live = nullptr;
 
 }  // namespace
 
-std::shared_ptr<Canvas> shownFrame() {
-    return live ? live->copyShown() : nullptr;
+std::shared_ptr<ShownFrame> shownFrame() {
+    return live ? live->shownFrame() : nullptr;
 }
 
 Renderer::Renderer() {
@@ -34,13 +34,8 @@ Renderer::~Renderer() {
     if (live == this) live = nullptr;
 }
 
-std::shared_ptr<Canvas> Renderer::copyShown() {
-    if (!background_ || screenArea_.width < 1 || screenArea_.height < 1) return nullptr;
-    auto copy = host().graphics().createCanvas(static_cast<int>(screenArea_.width),
-                                               static_cast<int>(screenArea_.height));
-    copy->fill(Path::rectangle(screenArea_), Color{background_->rgb}, FillRule::NonZero);
-    compositor_.draw(*copy, shown_, screenArea_);
-    return copy;
+std::shared_ptr<ShownFrame> Renderer::shownFrame() const {
+    return background_ ? std::make_shared<ShownFrame>(shown_) : nullptr;
 }
 
 void Renderer::beginTurn() {

@@ -4,6 +4,7 @@
 
 #include "runtime/render/compositor.h"
 #include "runtime/render/expectation.h"
+#include "runtime/render/shown_frame.h"
 
 namespace rt {
 
@@ -11,7 +12,7 @@ namespace rt {
 /// of each frame on the rasters of what is expected next.
 class Renderer {
 public:
-    /// While it lasts, `shownFrame` copies what it shows.
+    /// While it lasts, `rt::shownFrame` gives what it shows.
     Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
@@ -28,7 +29,7 @@ public:
     bool hasWorkAhead() const { return workAhead_; }
     void forgetScreen() { background_.reset(); }
     /// Null while the screen's content is unknown.
-    std::shared_ptr<Canvas> copyShown();
+    std::shared_ptr<ShownFrame> shownFrame() const;
 
 private:
     /// What is expected, and the expectations it comes from, in the order of need.

@@ -90,7 +90,7 @@ TEST_F(Rendering, DrawingIntoABitmapIgnoresTheObjectsOwnPlace) {
                 testing::ElementsAre(0x10, 0x20, 0x30, 255, 255, 255, 255, 255));
 }
 
-TEST_F(Rendering, AShownFrameKeptInViewLooksTheSameAndIsNotCopiedAgain) {
+TEST_F(Rendering, AShownFrameKeptInViewLooksTheSameAndPaintsNothing) {
     headless.resize({333, 250, 1.5});
     EXPECT_EQ(shownFrame(), nullptr);
     const auto box = addBox(stage(), {20.25, 30.5, 90, 70}, 0x3366CC);
@@ -99,16 +99,25 @@ TEST_F(Rendering, AShownFrameKeptInViewLooksTheSameAndIsNotCopiedAgain) {
 
     const auto frame = shownFrame();
     ASSERT_NE(frame, nullptr);
-    EXPECT_EQ(frame->readPixels(), before);
     stage().removeChildren();
     const auto layer = std::make_shared<Sprite>();
     layer->setPosition(5, 5);
     layer->setScale(0.8);
     stage().addChild(layer);
-    const auto still = std::make_shared<Bitmap>(std::make_shared<BitmapData>(frame));
-    still->setMatrix((stage().deviceMatrix() * layer->stageMatrix()).inverted());
-    layer->addChild(still);
-    const std::size_t painted = rasterCounts().onDemandBytes;
+    frame->setMatrix((stage().deviceMatrix() * layer->stageMatrix()).inverted());
+    layer->addChild(frame);
+    const int painted = headless.paintedFrames();
     EXPECT_EQ(headless.paint().readPixels(), before);
+    EXPECT_EQ(headless.paintedFrames(), painted);
+}
+
+TEST_F(Rendering, ABitmapShownOneToOneIsItsOwnRaster) {
+    headless.resize({40, 30, 2});
+    const auto pixels = std::make_shared<BitmapData>(40, 30, Color{0x00FF00});
+    const auto bitmap = std::make_shared<Bitmap>(pixels);
+    bitmap->setMatrix(stage().deviceMatrix().inverted());
+    stage().addChild(bitmap);
+    const std::size_t painted = rasterCounts().onDemandBytes;
+    EXPECT_EQ(headless.paint().readPixels(), pixels->canvas()->readPixels());
     EXPECT_EQ(rasterCounts().onDemandBytes, painted);
 }
