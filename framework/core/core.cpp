@@ -10,6 +10,7 @@
 #include "framework/core/model/screens_manager.h"
 #include "framework/core/model/variables/variable_store.h"
 #include "framework/core/structure/portal_entries.h"
+#include "framework/core/structure/screens.h"
 #include "framework/framework.h"
 #include "framework/ini_params.h"
 #include "framework/messages.h"
@@ -160,7 +161,28 @@ void VerimondFrameworkCore::startGame() {
         addList<VerimondFrameworkVariables>(Framework::FRAMEWORK_VARIABLES, "variables"),
         addList<VerimondFrameworkGatesStructureManager>(Framework::FRAMEWORK_GATES, "gates"),
         addList<VerimondFrameworkScreenStructureManager>(Framework::FRAMEWORK_SCREENS, "screens"),
-        [this] { createMainClass(); },
+        [this] { readFirstScreenThenStart(); },
+    });
+}
+
+void VerimondFrameworkCore::readFirstScreenThenStart() {
+    // Read on the spot, the first screen and its gate would hold up the frame that shows them.
+    std::vector<std::string> art;
+    const VerimondFrameworkScreenStructureManager* screens = Framework::screens();
+    if (const auto* screen = screens ? screens->getDefaultScreen() : nullptr) {
+        art.push_back(screen->view().depositary());
+        if (screen->gate()) art.push_back(screen->gate()->depositary());
+    }
+    readThenStart(std::move(art));
+}
+
+void VerimondFrameworkCore::readThenStart(std::vector<std::string> art) {
+    if (art.empty()) return createMainClass();
+    std::string next = std::move(art.back());
+    art.pop_back();
+    subscriptions_ += Framework::depositary()->whenRead(std::move(next), [this, art = std::move(art)] {
+        readThenStart(art);
+        return rt::Subscription();
     });
 }
 

@@ -30,6 +30,9 @@ private:
     void startGame();
     /// Takes the first step now and each of the others on a later frame.
     void buildInTurns(std::vector<std::function<void()>> steps);
+    /// Reads the default screen's art and its gate's ahead, a slice a turn, before the game shows them.
+    void readFirstScreenThenStart();
+    void readThenStart(std::vector<std::string> art);
     void createMainClass();
 
     rt::Subscriptions subscriptions_;
