@@ -18,6 +18,7 @@
 #include "runtime/data/text.h"
 #include "runtime/display/context_menu.h"
 #include "runtime/display/stage.h"
+#include "runtime/motion/schedule.h"
 #include "runtime/platform/host.h"
 
 namespace framework {
@@ -73,10 +74,25 @@ void addWords(const rt::XmlElement& localization) {
 }
 
 template <class List>
-std::function<void()> addList(std::string_view key, std::string_view element) {
+std::function<bool()> addList(std::string_view key, std::string_view element) {
     return [key, element] {
         Framework::setParam(key,
                             std::make_shared<List>(Framework::config()->getConfiguration().child(element)));
+        return true;
+    };
+}
+
+/// Restoring or saving a variable is dear in a browser: the store is made a slice a turn, and registered once
+/// all its variables are there.
+std::function<bool()> addVariables() {
+    return [store = std::shared_ptr<VerimondFrameworkVariables>()]() mutable {
+        if (!store) {
+            store = std::make_shared<VerimondFrameworkVariables>(
+                Framework::config()->getConfiguration().child("variables"));
+        }
+        if (!store->createSome(rt::frameSlice())) return false;
+        Framework::setParam(Framework::FRAMEWORK_VARIABLES, store);
+        return true;
     };
 }
 
@@ -158,10 +174,13 @@ void VerimondFrameworkCore::startGame() {
         addList<VerimondFrameworkMedalsStructureManager>(Framework::FRAMEWORK_MEDALS, "medals"),
         addList<VerimondFrameworkLeaderboardsStructureManager>(Framework::FRAMEWORK_LEADERBOARDS,
                                                                "leaderboards"),
-        addList<VerimondFrameworkVariables>(Framework::FRAMEWORK_VARIABLES, "variables"),
+        addVariables(),
         addList<VerimondFrameworkGatesStructureManager>(Framework::FRAMEWORK_GATES, "gates"),
         addList<VerimondFrameworkScreenStructureManager>(Framework::FRAMEWORK_SCREENS, "screens"),
-        [this] { readFirstScreenThenStart(); },
+        [this] {
+            readFirstScreenThenStart();
+            return true;
+        },
     });
 }
 
@@ -186,10 +205,9 @@ void VerimondFrameworkCore::readThenStart(std::vector<std::string> art) {
     });
 }
 
-void VerimondFrameworkCore::buildInTurns(std::vector<std::function<void()>> steps) {
+void VerimondFrameworkCore::buildInTurns(std::vector<std::function<bool()>> steps) {
     if (steps.empty()) return;
-    std::exchange(steps.front(), {})();
-    steps.erase(steps.begin());
+    if (steps.front()()) steps.erase(steps.begin());
     subscriptions_ += Framework::delay([this, steps = std::move(steps)] { buildInTurns(steps); });
 }
 

@@ -1,4 +1,5 @@
 #include "runtime/data/digest.h"
+#include "runtime/data/text.h"
 #include "tests/framework/fixture_app.h"
 
 using namespace framework;
@@ -48,6 +49,31 @@ TEST_F(Variables, OnlyNumbersCalculateAndRefreshForgetsEverything) {
     VerimondFramework::variables()->refresh();
     EXPECT_EQ(store().get("so_value_namecoins"), "5");
     EXPECT_TRUE(store().get("so_value_namegone").isUndefined());
+}
+
+TEST_F(Variables, AListTooLongForATurnIsMadeOverSeveralAndAllOfItIsRestored) {
+    headless.playBrowser();
+    config = rt::replaceAll(config, "<variables>", R"(<variables><variable series="'i':[1..3000]">
+        <name>many_{i}</name><ini_value>{i}</ini_value><shared>1</shared></variable>)");
+    runThenRestart([&] {
+        // Each turn that makes some of them saves them at its end.
+        int turnsThatSaved = 0;
+        headless.aroundTurn = [&](const auto& turn) {
+            const int writes = headless.storage().writeCount;
+            const bool before = VerimondFramework::variables() == nullptr;
+            turn();
+            if (before && headless.storage().writeCount > writes) ++turnsThatSaved;
+        };
+        boot();
+        EXPECT_GT(turnsThatSaved, 1);
+        variable("many_3000").setValue("changed");
+        advance(0);
+    });
+    boot();
+    EXPECT_EQ(VerimondFramework::variables()->length(), 3003);
+    EXPECT_EQ(variable("many_1").value(), "1");
+    EXPECT_EQ(variable("many_3000").value(), "changed");
+    EXPECT_EQ(variable("coins").value(), "5");
 }
 
 TEST_F(Variables, AFailedSaveWarnsAndKeepsTheValue) {
