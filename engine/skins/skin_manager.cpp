@@ -111,9 +111,21 @@ void SkinManager::build(const std::string& kind) {
     }
     building_ = std::move(item);
     events_ += building_->addEventListener(SkinItemEvent::COMPLETE, [this, kind] {
-        items_.emplace(kind, std::exchange(building_, nullptr));
+        readAhead(*items_.emplace(kind, std::exchange(building_, nullptr)).first->second);
         serveQueue();
     });
+}
+
+void SkinManager::readAhead(const SkinItem& item) {
+    unread_.push_back(&item);
+    if (!readingAhead_.active()) readNextAhead();
+}
+
+void SkinManager::readNextAhead() {
+    if (unread_.empty()) return;
+    const SkinItem& item = *unread_.front();
+    unread_.pop_front();
+    readingAhead_ = item.whenRead(item.classNames(), [this] { readNextAhead(); });
 }
 
 }  // namespace engine

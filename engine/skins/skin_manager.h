@@ -39,6 +39,10 @@ private:
     void takeDocument(rt::XmlElement document);
     void serveQueue();
     void build(const std::string& kind);
+    /// The art of a built item is read while nothing waits for it, one item at a time, so that the forms
+    /// that a module builds later find it read.
+    void readAhead(const SkinItem& item);
+    void readNextAhead();
 
     rt::XmlElement document_;
     bool ready_ = false;
@@ -46,6 +50,8 @@ private:
     std::unique_ptr<SkinItem> building_;
     std::map<std::string, std::unique_ptr<SkinItem>, std::less<>> items_;
     std::deque<Request> queue_;
+    std::deque<const SkinItem*> unread_;
+    rt::Subscription readingAhead_;
     rt::Subscriptions events_;
 };
 
