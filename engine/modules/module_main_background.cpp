@@ -16,8 +16,9 @@ namespace {
 
 /// How far the gradient reaches beyond the right and bottom edges.
 constexpr double OVERSHOOT = 20;
-/// Milliseconds that fading in waits at most for the backdrop's rasters.
-constexpr double LONGEST_WAIT = 1500;
+/// Milliseconds that fading in waits at most for the backdrop's rasters, which a slow machine paints ahead
+/// only once the progress bar has stopped.
+constexpr double LONGEST_WAIT = 3000;
 
 struct Alignment {
     std::string_view name;
@@ -109,7 +110,7 @@ void ModuleMainBackground::fadeInWhenPainted() {
     };
     ahead_ += rt::expect(view_->gradient, *container_, false, fadeIn);
     ahead_ += rt::expect(view_->picture, *container_, false, fadeIn);
-    // Where nothing is painted ahead, as in a hidden page, it waits no longer than a gate would.
+    // Where nothing is painted ahead, as in a hidden page, it waits no longer than that.
     ahead_ += rt::setTimeout(LONGEST_WAIT, [fadeIn, unpainted] {
         *unpainted = 1;
         fadeIn();

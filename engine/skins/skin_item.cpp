@@ -38,7 +38,7 @@ std::shared_ptr<rt::Library> openLibrary(std::string_view folder) {
 }
 
 struct Reading {
-    std::shared_ptr<rt::Library> library;
+    const SkinItem* item;
     /// The last first.
     std::vector<std::string> unread;
     std::function<void()> then;
@@ -50,13 +50,7 @@ void readSomeLater(const std::shared_ptr<Reading>& reading);
 void readSome(const std::shared_ptr<Reading>& reading) {
     const auto enough = rt::frameSlice();
     while (!reading->unread.empty()) {
-        bool read = true;
-        try {
-            read = reading->library->readAhead(reading->unread.back(), enough);
-        } catch (const rt::Error&) {
-            // Its first instance reports it.
-        }
-        if (read) reading->unread.pop_back();
+        if (reading->item->readAhead(reading->unread.back(), enough)) reading->unread.pop_back();
         if (enough()) break;
     }
     if (!reading->unread.empty()) return readSomeLater(reading);
@@ -120,14 +114,22 @@ std::function<std::shared_ptr<rt::MovieClip>()> SkinItem::getClassByClassName(
     return [library = library_, name = std::string(className)] { return library->create(name); };
 }
 
+bool SkinItem::readAhead(std::string_view className, const std::function<bool()>& enough) const {
+    try {
+        return library_->readAhead(className, enough);
+    } catch (const rt::Error&) {
+        // Its first instance reports it.
+        return true;
+    }
+}
+
 std::vector<std::string> SkinItem::classNames() const {
     return library_->symbolNames();
 }
 
 rt::Subscription SkinItem::whenRead(std::vector<std::string> classNames, std::function<void()> then) const {
     std::reverse(classNames.begin(), classNames.end());
-    const auto reading =
-        std::make_shared<Reading>(Reading{library_, std::move(classNames), std::move(then), {}});
+    const auto reading = std::make_shared<Reading>(Reading{this, std::move(classNames), std::move(then), {}});
     auto link = std::make_shared<rt::Link>();
     link->onEnd = [reading] {
         reading->nextStep.end();
