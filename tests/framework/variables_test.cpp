@@ -56,16 +56,16 @@ TEST_F(Variables, AListTooLongForATurnIsMadeOverSeveralAndAllOfItIsRestored) {
     config = rt::replaceAll(config, "<variables>", R"(<variables><variable series="'i':[1..3000]">
         <name>many_{i}</name><ini_value>{i}</ini_value><shared>1</shared></variable>)");
     runThenRestart([&] {
-        // Each turn that makes some of them saves them at its end.
-        int turnsThatSaved = 0;
+        const auto saved = [this](int i) {
+            return !store().get(digest("so_value_namemany_" + std::to_string(i))).isUndefined();
+        };
+        bool partlyMade = false;
         headless.aroundTurn = [&](const auto& turn) {
-            const int writes = headless.storage().writeCount;
-            const bool before = VerimondFramework::variables() == nullptr;
             turn();
-            if (before && headless.storage().writeCount > writes) ++turnsThatSaved;
+            partlyMade |= saved(1) && !saved(3000);
         };
         boot();
-        EXPECT_GT(turnsThatSaved, 1);
+        EXPECT_TRUE(partlyMade);
         variable("many_3000").setValue("changed");
         advance(0);
     });

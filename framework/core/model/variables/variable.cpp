@@ -49,6 +49,7 @@ VerimondFrameworkVariable::VerimondFrameworkVariable(
         // A restored value is checked by reading it.
         value();
     }
+    made_ = true;
 }
 
 rt::Value VerimondFrameworkVariable::value() {
@@ -107,6 +108,9 @@ void VerimondFrameworkVariable::save() {
     rt::Store& store = deviceStore();
     store.set(entryKey_,
               rt::installed() ? value_ : cryptObj(rt::Map{{keys_.value, value_}, {keys_.check, check_}}));
+    // The initial value of a variable that is being made may wait for the store's own flush: a run that ends
+    // before it starts from the same value. A boot of many shared variables is thus written once.
+    if (!made_) return;
     // One action often writes several variables that belong together, such as the ticks of a choice.
     store.flushThisTurn([name = name_] {
         reportWarning(Message::Verbatim, {"Variable '" + name + "' could not be saved on the device."});

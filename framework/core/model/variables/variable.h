@@ -55,6 +55,7 @@ private:
         std::string check;
     } keys_;
     rt::Value announced_;
+    bool made_ = false;
 };
 
 /// Where the shared variables are saved.
