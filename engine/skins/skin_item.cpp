@@ -123,10 +123,6 @@ bool SkinItem::readAhead(std::string_view className, const std::function<bool()>
     }
 }
 
-std::vector<std::string> SkinItem::classNames() const {
-    return library_->symbolNames();
-}
-
 rt::Subscription SkinItem::whenRead(std::vector<std::string> classNames, std::function<void()> then) const {
     std::reverse(classNames.begin(), classNames.end());
     const auto reading = std::make_shared<Reading>(Reading{this, std::move(classNames), std::move(then), {}});

@@ -39,8 +39,6 @@ public:
     /// The next step of reading a class's art ahead of its first instance, for as long as `enough` allows;
     /// true once it is read, or when the skin lacks it.
     bool readAhead(std::string_view className, const std::function<bool()>& enough) const;
-    /// Of the variant's own art and of the shared art.
-    std::vector<std::string> classNames() const;
     /// Reads the art of those classes ahead, in slices of the turns to come, and then calls `then`, if any,
     /// unless the handle has ended. Classes that the skin lacks are passed over.
     rt::Subscription whenRead(std::vector<std::string> classNames, std::function<void()> then) const;

@@ -5,16 +5,10 @@
 #include "engine/events/bus.h"
 #include "engine/modules/module_site_list.h"
 #include "engine/skins/skin_events.h"
-#include "runtime/display/movie_clip.h"
-#include "runtime/motion/schedule.h"
-#include "runtime/motion/tween.h"
 #include "runtime/platform/host.h"
 
 namespace engine {
 namespace {
-
-/// Milliseconds between two slices of reading ahead, so that a click waits for one slice at most.
-constexpr double READ_AHEAD_PAUSE = 40;
 
 /// "group.list" names an element two levels down.
 rt::XmlElement listOf(const rt::XmlElement& document, std::string_view kind) {
@@ -117,34 +111,9 @@ void SkinManager::build(const std::string& kind) {
     }
     building_ = std::move(item);
     events_ += building_->addEventListener(SkinItemEvent::COMPLETE, [this, kind] {
-        readAhead(*items_.emplace(kind, std::exchange(building_, nullptr)).first->second);
+        items_.emplace(kind, std::exchange(building_, nullptr));
         serveQueue();
     });
-}
-
-void SkinManager::readAhead(const SkinItem& item) {
-    unread_.push_back({&item, item.classNames()});
-    if (!readingAhead_.active()) readAheadLater();
-}
-
-void SkinManager::readAheadLater() {
-    readingAhead_ = rt::setTimeout(READ_AHEAD_PAUSE, [this] {
-        // The start-up screen's own work comes first: reading waits for a moment in which nothing moves.
-        if (!rt::tweens::running() && !rt::MovieClip::anyMoving()) readSomeAhead();
-        if (!unread_.empty()) readAheadLater();
-    });
-}
-
-void SkinManager::readSomeAhead() {
-    const auto enough = rt::frameSlice();
-    while (!unread_.empty() && !enough()) {
-        Unread& next = unread_.front();
-        if (next.classNames.empty()) {
-            unread_.pop_front();
-        } else if (next.item->readAhead(next.classNames.back(), enough)) {
-            next.classNames.pop_back();
-        }
-    }
 }
 
 }  // namespace engine

@@ -39,11 +39,6 @@ private:
     void takeDocument(rt::XmlElement document);
     void serveQueue();
     void build(const std::string& kind);
-    /// The art of each built item is read in slices while nothing moves, so that the forms that a module
-    /// builds later find it read.
-    void readAhead(const SkinItem& item);
-    void readAheadLater();
-    void readSomeAhead();
 
     rt::XmlElement document_;
     bool ready_ = false;
@@ -51,13 +46,6 @@ private:
     std::unique_ptr<SkinItem> building_;
     std::map<std::string, std::unique_ptr<SkinItem>, std::less<>> items_;
     std::deque<Request> queue_;
-    struct Unread {
-        const SkinItem* item;
-        /// The last first.
-        std::vector<std::string> classNames;
-    };
-    std::deque<Unread> unread_;
-    rt::Subscription readingAhead_;
     rt::Subscriptions events_;
 };
 
