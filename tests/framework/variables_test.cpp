@@ -65,11 +65,13 @@ TEST_F(Variables, AListTooLongForATurnIsMadeOverSeveralAndAllOfItIsRestored) {
             partlyMade |= saved(1) && !saved(3000);
         };
         boot();
+        ASSERT_TRUE(advanceUntil([] { return VerimondFramework::variables() != nullptr; }));
         EXPECT_TRUE(partlyMade);
         variable("many_3000").setValue("changed");
         advance(0);
     });
     boot();
+    ASSERT_TRUE(advanceUntil([] { return VerimondFramework::variables() != nullptr; }));
     EXPECT_EQ(VerimondFramework::variables()->length(), 3003);
     EXPECT_EQ(variable("many_1").value(), "1");
     EXPECT_EQ(variable("many_3000").value(), "changed");
