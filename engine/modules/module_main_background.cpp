@@ -7,13 +7,18 @@
 #include "engine/gui/skin_pieces.h"
 #include "engine/skins/skin_manager.h"
 #include "runtime/data/number_text.h"
+#include "runtime/motion/schedule.h"
 #include "runtime/motion/tween.h"
+#include "runtime/render/expectation.h"
 
 namespace engine {
 namespace {
 
 /// How far the gradient reaches beyond the right and bottom edges.
 constexpr double OVERSHOOT = 20;
+/// Milliseconds that fading in waits at most for the backdrop's rasters, which a slow machine paints ahead
+/// only once the progress bar has stopped.
+constexpr double LONGEST_WAIT = 3000;
 
 struct Alignment {
     std::string_view name;
@@ -59,8 +64,12 @@ void ModuleMainBackground::startAction() {
     container_ = std::make_shared<rt::Sprite>();
     container_->setName("backdrop");
     EngineGlobal::stage().addChild(container_);
-    events_ += EngineGlobal::skin_manager().getSkin(SkinManager::MAIN_BACKGROUND_SKIN,
-                                                    [this](const SkinItem& skin) { build(skin); });
+    events_ +=
+        EngineGlobal::skin_manager().getSkin(SkinManager::MAIN_BACKGROUND_SKIN, [this](const SkinItem& skin) {
+            // The picture fills the screen: read on the spot, it would hold up the start-up screen.
+            events_ += skin.whenRead({"MainBackgroundElement", "AssetLoader", "Loader"},
+                                     [this, &skin] { build(skin); });
+        });
 }
 
 void ModuleMainBackground::build(const SkinItem& skin) {
@@ -86,9 +95,26 @@ void ModuleMainBackground::build(const SkinItem& skin) {
     container_->addChild(picture);
     container_->addChild(loader);
     container_->setAlpha(0);
-    events_ += fade(*container_, 1);
     layOut();
     if (requesting_) setRequesting(true);
+    fadeInWhenPainted();
+}
+
+void ModuleMainBackground::fadeInWhenPainted() {
+    // While it is clear, its rasters are painted ahead, so that fading in paints nothing on the spot.
+    auto unpainted = std::make_shared<int>(2);
+    const auto fadeIn = [this, unpainted] {
+        if (--*unpainted > 0) return;
+        ahead_.clear();
+        events_ += fade(*container_, 1);
+    };
+    ahead_ += rt::expect(view_->gradient, *container_, false, fadeIn);
+    ahead_ += rt::expect(view_->picture, *container_, false, fadeIn);
+    // Where nothing is painted ahead, as in a hidden page, it waits no longer than that.
+    ahead_ += rt::setTimeout(LONGEST_WAIT, [fadeIn, unpainted] {
+        *unpainted = 1;
+        fadeIn();
+    });
 }
 
 void ModuleMainBackground::layOut() {
@@ -124,6 +150,7 @@ void ModuleMainBackground::setRequesting(bool requesting) {
 
 void ModuleMainBackground::clearModule() {
     events_.clear();
+    ahead_.clear();
     loaderFade_.end();
     view_.reset();
     if (const auto container = std::exchange(container_, nullptr)) container->removeFromParent();

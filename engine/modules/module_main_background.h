@@ -27,6 +27,7 @@ private:
     void iniEvents() override;
     void startAction() override;
     void build(const SkinItem& skin);
+    void fadeInWhenPainted();
     void layOut();
     void setRequesting(bool requesting);
 
@@ -35,6 +36,8 @@ private:
     std::optional<View> view_;
     bool requesting_ = false;
     rt::Subscription loaderFade_;
+    /// Until it fades in.
+    rt::Subscriptions ahead_;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/skins/skin_item.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "embedded/skin_bundles.h"
@@ -8,10 +9,12 @@
 #include "engine/engine_dictionary.h"
 #include "engine/engine_global.h"
 #include "engine/skins/skin_events.h"
+#include "runtime/data/error.h"
 #include "runtime/data/number_text.h"
 #include "runtime/data/settings.h"
 #include "runtime/data/text.h"
 #include "runtime/media/library.h"
+#include "runtime/motion/schedule.h"
 
 namespace engine {
 namespace {
@@ -32,6 +35,32 @@ std::shared_ptr<rt::Library> openLibrary(std::string_view folder) {
         }
         if (folder.empty()) return std::make_shared<rt::Library>(std::move(files));
     }
+}
+
+struct Reading {
+    const SkinItem* item;
+    /// The last first.
+    std::vector<std::string> unread;
+    std::function<void()> then;
+    rt::Subscription nextStep;
+};
+
+void readSomeLater(const std::shared_ptr<Reading>& reading);
+
+void readSome(const std::shared_ptr<Reading>& reading) {
+    const auto enough = rt::frameSlice();
+    while (!reading->unread.empty()) {
+        if (reading->item->readAhead(reading->unread.back(), enough)) reading->unread.pop_back();
+        if (enough()) break;
+    }
+    if (!reading->unread.empty()) return readSomeLater(reading);
+    if (const auto then = std::exchange(reading->then, {})) then();
+}
+
+void readSomeLater(const std::shared_ptr<Reading>& reading) {
+    reading->nextStep = rt::afterFrames(1, [weak = std::weak_ptr(reading)] {
+        if (const auto kept = weak.lock()) readSome(kept);
+    });
 }
 
 /// "forms.flags_skins" has the folder "flags".
@@ -83,6 +112,27 @@ std::function<std::shared_ptr<rt::MovieClip>()> SkinItem::getClassByClassName(
     std::string_view className) const {
     if (!library_->hasSymbol(className)) return nullptr;
     return [library = library_, name = std::string(className)] { return library->create(name); };
+}
+
+bool SkinItem::readAhead(std::string_view className, const std::function<bool()>& enough) const {
+    try {
+        return library_->readAhead(className, enough);
+    } catch (const rt::Error&) {
+        // Its first instance reports it.
+        return true;
+    }
+}
+
+rt::Subscription SkinItem::whenRead(std::vector<std::string> classNames, std::function<void()> then) const {
+    std::reverse(classNames.begin(), classNames.end());
+    const auto reading = std::make_shared<Reading>(Reading{this, std::move(classNames), std::move(then), {}});
+    auto link = std::make_shared<rt::Link>();
+    link->onEnd = [reading] {
+        reading->nextStep.end();
+        reading->then = {};
+    };
+    readSomeLater(reading);
+    return rt::Subscription(link);
 }
 
 }  // namespace engine

@@ -36,6 +36,12 @@ public:
     std::shared_ptr<rt::MovieClip> getElementByClassName(std::string_view className) const;
     /// What makes such instances; empty when the skin has no such class.
     std::function<std::shared_ptr<rt::MovieClip>()> getClassByClassName(std::string_view className) const;
+    /// The next step of reading a class's art ahead of its first instance, for as long as `enough` allows;
+    /// true once it is read, or when the skin lacks it.
+    bool readAhead(std::string_view className, const std::function<bool()>& enough) const;
+    /// Reads the art of those classes ahead, in slices of the turns to come, and then calls `then`, if any,
+    /// unless the handle has ended. Classes that the skin lacks are passed over.
+    rt::Subscription whenRead(std::vector<std::string> classNames, std::function<void()> then) const;
 
 private:
     std::string skinName_;

@@ -10,6 +10,7 @@
 #include "framework/core/model/screens_manager.h"
 #include "framework/core/model/variables/variable_store.h"
 #include "framework/core/structure/portal_entries.h"
+#include "framework/core/structure/screens.h"
 #include "framework/framework.h"
 #include "framework/ini_params.h"
 #include "framework/messages.h"
@@ -17,6 +18,7 @@
 #include "runtime/data/text.h"
 #include "runtime/display/context_menu.h"
 #include "runtime/display/stage.h"
+#include "runtime/motion/schedule.h"
 #include "runtime/platform/host.h"
 #include "runtime/render/shown_frame.h"
 
@@ -83,10 +85,25 @@ void addWords(const rt::XmlElement& localization) {
 }
 
 template <class List>
-std::function<void()> addList(std::string_view key, std::string_view element) {
+std::function<bool()> addList(std::string_view key, std::string_view element) {
     return [key, element] {
         Framework::setParam(key,
                             std::make_shared<List>(Framework::config()->getConfiguration().child(element)));
+        return true;
+    };
+}
+
+/// Restoring or saving a variable is dear in a browser: the store is made a slice a turn, and registered once
+/// all its variables are there.
+std::function<bool()> addVariables() {
+    return [store = std::shared_ptr<VerimondFrameworkVariables>()]() mutable {
+        if (!store) {
+            store = std::make_shared<VerimondFrameworkVariables>(
+                Framework::config()->getConfiguration().child("variables"));
+        }
+        if (!store->createSome(rt::frameSlice())) return false;
+        Framework::setParam(Framework::FRAMEWORK_VARIABLES, store);
+        return true;
     };
 }
 
@@ -169,17 +186,40 @@ void VerimondFrameworkCore::startGame() {
         addList<VerimondFrameworkMedalsStructureManager>(Framework::FRAMEWORK_MEDALS, "medals"),
         addList<VerimondFrameworkLeaderboardsStructureManager>(Framework::FRAMEWORK_LEADERBOARDS,
                                                                "leaderboards"),
-        addList<VerimondFrameworkVariables>(Framework::FRAMEWORK_VARIABLES, "variables"),
+        addVariables(),
         addList<VerimondFrameworkGatesStructureManager>(Framework::FRAMEWORK_GATES, "gates"),
         addList<VerimondFrameworkScreenStructureManager>(Framework::FRAMEWORK_SCREENS, "screens"),
-        [this] { createMainClass(); },
+        [this] {
+            readFirstScreenThenStart();
+            return true;
+        },
     });
 }
 
-void VerimondFrameworkCore::buildInTurns(std::vector<std::function<void()>> steps) {
+void VerimondFrameworkCore::readFirstScreenThenStart() {
+    // Read on the spot, the first screen and its gate would hold up the frame that shows them.
+    std::vector<std::string> art;
+    const VerimondFrameworkScreenStructureManager* screens = Framework::screens();
+    if (const auto* screen = screens ? screens->getDefaultScreen() : nullptr) {
+        art.push_back(screen->view().depositary());
+        if (screen->gate()) art.push_back(screen->gate()->depositary());
+    }
+    readThenStart(std::move(art));
+}
+
+void VerimondFrameworkCore::readThenStart(std::vector<std::string> art) {
+    if (art.empty()) return createMainClass();
+    std::string next = std::move(art.back());
+    art.pop_back();
+    subscriptions_ += Framework::depositary()->whenRead(std::move(next), [this, art = std::move(art)] {
+        readThenStart(art);
+        return rt::Subscription();
+    });
+}
+
+void VerimondFrameworkCore::buildInTurns(std::vector<std::function<bool()>> steps) {
     if (steps.empty()) return;
-    std::exchange(steps.front(), {})();
-    steps.erase(steps.begin());
+    if (steps.front()()) steps.erase(steps.begin());
     subscriptions_ += Framework::delay([this, steps = std::move(steps)] { buildInTurns(steps); });
 }
 

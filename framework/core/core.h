@@ -28,8 +28,12 @@ private:
     void loadLocalization();
     void loadDepositary();
     void startGame();
-    /// Takes the first step now and each of the others on a later frame.
-    void buildInTurns(std::vector<std::function<void()>> steps);
+    /// Takes the first step now and the rest on later frames; a step that is not done yet, as its false
+    /// says, is taken again on the next.
+    void buildInTurns(std::vector<std::function<bool()>> steps);
+    /// Reads the default screen's art and its gate's ahead, a slice a turn, before the game shows them.
+    void readFirstScreenThenStart();
+    void readThenStart(std::vector<std::string> art);
     void createMainClass();
 
     rt::Subscriptions subscriptions_;

@@ -132,6 +132,20 @@ TEST_F(SkinsTest, TheGameGetsItsButtonsAndLogosOnceTheirSkinsAreBuilt) {
     EXPECT_NE(VerimondApi::partner_logo()->localBounds(), portalLogo->localBounds());
 }
 
+TEST_F(SkinsTest, ArtReadAheadIsAnsweredOnceUnlessItsHandleHasEnded) {
+    start();
+    const SkinItem& forms = await(SkinManager::FORMS_SKIN);
+    int answered = 0;
+    bool endedAnswered = false;
+    subscriptions += forms.whenRead({"Form7", "NoSuchClass", "Form2"}, [&] { ++answered; });
+    forms.whenRead({"Form3"}, [&] { endedAnswered = true; }).end();
+    EXPECT_EQ(answered, 0);
+    advance(1000);
+    EXPECT_EQ(answered, 1);
+    EXPECT_FALSE(endedAnswered);
+    EXPECT_NE(forms.getElementByClassName("Form7"), nullptr);
+}
+
 TEST_F(SkinsTest, AListThatDoesNotParseGivesWayToTheEmbeddedOneWithItsFlags) {
     playBrowser();
     headless.http().reply(ASSETS + "/api/xml/skins.xml", "<skins><forms>");

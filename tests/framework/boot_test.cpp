@@ -157,6 +157,28 @@ TEST_F(Boot, BuildsEachListOnATurnOfItsOwnInOrderAndThenStarts) {
     EXPECT_THAT(takeNotes(), ElementsAre("built menu", "ran menu"));
 }
 
+TEST_F(Boot, ReadsTheFirstScreenAndItsGateAheadOfTheTurnThatShowsThem) {
+    // The probe reads a step at most, and only what the boot has left unread.
+    const auto read = [] {
+        const auto* screens = VerimondFramework::screens();
+        if (!screens) return false;
+        const auto& menu = *screens->getDefaultScreen();
+        const auto& depositary = *VerimondFramework::depositary();
+        return depositary.readAhead(menu.view().depositary()) &&
+               depositary.readAhead(menu.gate()->depositary());
+    };
+    std::optional<bool> readBeforeShown;
+    headless.aroundTurn = [&](const auto& turn) {
+        const bool readBefore = !readBeforeShown && read();
+        turn();
+        const rt::Sprite* gates = VerimondFramework::gate_container();
+        if (!readBeforeShown && gates && !gates->children().empty()) readBeforeShown = readBefore;
+    };
+    boot();
+    EXPECT_THAT(readBeforeShown, Optional(true));
+    EXPECT_THAT(takeNotes(), ElementsAre("built menu", "ran menu"));
+}
+
 TEST_F(Boot, TurnsAndScalesTheContainers) {
     ini["rotation"] = "90";
     ini["width"] = "320";

@@ -1,4 +1,5 @@
 #include "runtime/data/digest.h"
+#include "runtime/data/text.h"
 #include "tests/framework/fixture_app.h"
 
 using namespace framework;
@@ -48,6 +49,33 @@ TEST_F(Variables, OnlyNumbersCalculateAndRefreshForgetsEverything) {
     VerimondFramework::variables()->refresh();
     EXPECT_EQ(store().get("so_value_namecoins"), "5");
     EXPECT_TRUE(store().get("so_value_namegone").isUndefined());
+}
+
+TEST_F(Variables, AListTooLongForATurnIsMadeOverSeveralAndAllOfItIsRestored) {
+    headless.playBrowser();
+    config = rt::replaceAll(config, "<variables>", R"(<variables><variable series="'i':[1..3000]">
+        <name>many_{i}</name><ini_value>{i}</ini_value><shared>1</shared></variable>)");
+    runThenRestart([&] {
+        const auto saved = [this](int i) {
+            return !store().get(digest("so_value_namemany_" + std::to_string(i))).isUndefined();
+        };
+        bool partlyMade = false;
+        headless.aroundTurn = [&](const auto& turn) {
+            turn();
+            partlyMade |= saved(1) && !saved(3000);
+        };
+        boot();
+        ASSERT_TRUE(advanceUntil([] { return VerimondFramework::variables() != nullptr; }));
+        EXPECT_TRUE(partlyMade);
+        variable("many_3000").setValue("changed");
+        advance(0);
+    });
+    boot();
+    ASSERT_TRUE(advanceUntil([] { return VerimondFramework::variables() != nullptr; }));
+    EXPECT_EQ(VerimondFramework::variables()->length(), 3003);
+    EXPECT_EQ(variable("many_1").value(), "1");
+    EXPECT_EQ(variable("many_3000").value(), "changed");
+    EXPECT_EQ(variable("coins").value(), "5");
 }
 
 TEST_F(Variables, AFailedSaveWarnsAndKeepsTheValue) {

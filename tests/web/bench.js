@@ -331,6 +331,8 @@ async function firstMinute(sizeName, slowdown) {
         await player.tapAt(play.aim);
         const menuPlay = await seeMarked(page, 'btn_preview').then(() => seeMarked(page, 'btn_play'));
         await mark(page, 'main menu');
+        // The first answer is Play's on the start-up screen.
+        const [playAnswer] = await page.evaluate(() => window.answers.splice(0));
         await pause(500);
         await pressAndCancel(player, menuPlay.aim);
         await pause(4500);
@@ -352,6 +354,7 @@ async function firstMinute(sizeName, slowdown) {
         print('Longest task from the first paint to the menu read ahead', longest, 'ms', slowdown > 1 ? 50 : 33);
         print('Tasks over 50 ms', tasks.filter((task) => task.length > 50).length, '', 0);
         print('Tasks over 200 ms', tasks.filter((task) => task.length > 200).length, '', 0);
+        if (playAnswer !== undefined) print("A press of the start-up screen's Play, to its answer", playAnswer, 'ms');
         if (answer !== undefined) print('A press 0.5 s after the menu appears, to its answer', answer, 'ms', 50);
         for (const phase of ['loading', 'boot']) {
             const lengths = tasks.filter((task) => phaseAt(task.start) === phase).map((task) => task.length);

@@ -38,9 +38,18 @@ VerimondFrameworkVariable::VerimondFrameworkVariable(
     : declaration_(std::move(declaration)),
       name_(declaration_->name()),
       kind_(std::isnan(rt::textToNumber(declaration_->ini_value())) ? STRING : NUMBER) {
-    if (!declaration_->shared() || !restore()) refresh();
-    // A restored value is checked by reading it.
-    value();
+    if (declaration_->shared()) {
+        // Digests are dear in a browser: the keys are formed once.
+        entryKey_ = entryKey(name_);
+        if (!rt::installed()) keys_ = {digest(VALUE_PREFIX + name_), digest(CHECK_PREFIX + name_)};
+    }
+    if (!declaration_->shared() || !restore()) {
+        refresh();
+    } else {
+        // A restored value is checked by reading it.
+        value();
+    }
+    made_ = true;
 }
 
 rt::Value VerimondFrameworkVariable::value() {
@@ -83,23 +92,25 @@ void VerimondFrameworkVariable::calculate(double result) {
 }
 
 bool VerimondFrameworkVariable::restore() {
-    const rt::Value entry = deviceStore().get(entryKey(name_));
+    const rt::Value entry = deviceStore().get(entryKey_);
     if (entry.isNullish()) return false;
     if (rt::installed()) {
         value_ = entry;
     } else {
         const rt::Value record = uncryptObj(entry.toString());
-        value_ = record[digest(VALUE_PREFIX + name_)];
-        check_ = record[digest(CHECK_PREFIX + name_)].toString();
+        value_ = record[keys_.value];
+        check_ = record[keys_.check].toString();
     }
     return true;
 }
 
 void VerimondFrameworkVariable::save() {
     rt::Store& store = deviceStore();
-    store.set(entryKey(name_), rt::installed() ? value_
-                                               : cryptObj(rt::Map{{digest(VALUE_PREFIX + name_), value_},
-                                                                  {digest(CHECK_PREFIX + name_), check_}}));
+    store.set(entryKey_,
+              rt::installed() ? value_ : cryptObj(rt::Map{{keys_.value, value_}, {keys_.check, check_}}));
+    // The initial value of a variable that is being made may wait for the store's own flush: a run that ends
+    // before it starts from the same value. A boot of many shared variables is thus written once.
+    if (!made_) return;
     // One action often writes several variables that belong together, such as the ticks of a choice.
     store.flushThisTurn([name = name_] {
         reportWarning(Message::Verbatim, {"Variable '" + name + "' could not be saved on the device."});

@@ -48,7 +48,14 @@ private:
     rt::Value value_;
     /// In a browser, the digest that `value_` must have.
     std::string check_;
+    /// Those of a shared variable: its entry in the device store and, in a browser, the record's two.
+    std::string entryKey_;
+    struct {
+        std::string value;
+        std::string check;
+    } keys_;
     rt::Value announced_;
+    bool made_ = false;
 };
 
 /// Where the shared variables are saved.

@@ -14,13 +14,17 @@ void react(VerimondFrameworkVariable& variable, const VerimondFrameworkVariableS
 
 }  // namespace
 
-VerimondFrameworkVariables::VerimondFrameworkVariables(const rt::XmlElement& xml) {
-    const VerimondFrameworkVariablesStructureManager declarations(xml);
-    for (const auto& declaration : declarations.items()) {
-        const auto& variable =
-            variables_.emplace_back(std::make_shared<VerimondFrameworkVariable>(declaration));
+VerimondFrameworkVariables::VerimondFrameworkVariables(const rt::XmlElement& xml)
+    : declarations_(VerimondFrameworkVariablesStructureManager(xml).items()) {}
+
+bool VerimondFrameworkVariables::createSome(const std::function<bool()>& enough) {
+    while (variables_.size() < declarations_.size()) {
+        const auto& variable = variables_.emplace_back(
+            std::make_shared<VerimondFrameworkVariable>(declarations_[variables_.size()]));
         byName_[variable->name()] = variable.get();
+        if (enough()) break;
     }
+    return variables_.size() == declarations_.size();
 }
 
 VerimondFrameworkVariable* VerimondFrameworkVariables::getVariableByIndex(std::size_t index) const {
