@@ -5,6 +5,7 @@
 #include "engine/engine_global.h"
 #include "runtime/data/number_text.h"
 #include "runtime/motion/tween.h"
+#include "runtime/render/expectation.h"
 
 namespace engine {
 namespace {
@@ -53,6 +54,11 @@ void Form::handlerStageResize() {
     }
     form_->setScale(scale);
     form_->setPosition(-rt::roundHalfUp(formWidth_ * scale / 2), -rt::roundHalfUp(formHeight_ * scale / 2));
+}
+
+rt::Subscription Form::paintAhead(std::function<void()> whenPainted) {
+    handlerStageResize();
+    return rt::expect(form_, target_, false, std::move(whenPainted));
 }
 
 void Form::handlerClickCloseButtonFirst() {

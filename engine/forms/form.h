@@ -59,6 +59,10 @@ public:
     virtual bool checkFields() const { return true; }
     virtual void setErrorFields(const rt::List& keys);
 
+    /// While the handle lasts, the hidden form's rasters are painted ahead at the size at which it would
+    /// show, so that showing it paints nothing on the spot. `whenPainted` as for `rt::expect`.
+    rt::Subscription paintAhead(std::function<void()> whenPainted);
+
 protected:
     /// An override sets `form_`, wraps its pieces and then calls this, which leaves the form built but
     /// hidden.

@@ -11,6 +11,9 @@
 namespace engine {
 namespace {
 
+/// However slowly the first form is painted ahead, the module starts within that.
+constexpr double LONGEST_WAIT = 1000;
+
 /// A set that the member lacks is an empty one.
 const ModuleDescription::Set& setOf(const ModuleDescription::Member& member, std::string_view id) {
     static const ModuleDescription::Set empty;
@@ -77,7 +80,21 @@ void PrototypeModule::build() {
     for (const auto& gateway : description_.gateways) {
         gateways_[gateway.id] = rt::createClass<RemotingEngineGateway>(gateway.className);
     }
-    start();
+    startWhenPainted();
+}
+
+void PrototypeModule::startWhenPainted() {
+    const ModuleAction first = ModuleAction::parse(description_.start);
+    const std::shared_ptr<Form> form =
+        first.kind == ModuleAction::Kind::Form ? getFormByID(first.target) : nullptr;
+    if (!form) return start();
+    // The first form is painted while it is hidden: painting it as it shows would hold up that frame.
+    const auto begin = [this] {
+        startAhead_.clear();
+        start();
+    };
+    startAhead_ += form->paintAhead(begin);
+    startAhead_ += rt::setTimeout(LONGEST_WAIT, begin);
 }
 
 void PrototypeModule::start() {
@@ -117,6 +134,7 @@ void PrototypeModule::clearEvents() {
 
 void PrototypeModule::disposeForms() {
     skinRequests_.clear();
+    startAhead_.clear();
     for (auto& entry : std::exchange(forms_, {})) {
         entry.second->clear();
         rt::retire(std::move(entry.second));

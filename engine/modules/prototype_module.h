@@ -67,6 +67,7 @@ private:
 
     void requestSkins();
     void build();
+    void startWhenPainted();
     void disposeForms();
     void hideForms();
     void showForm(const ModuleAction& action);
@@ -94,6 +95,8 @@ private:
     std::vector<std::string> nextParentClearEvents_;
 
     rt::Subscriptions skinRequests_;
+    /// From the building of the forms to the start.
+    rt::Subscriptions startAhead_;
     rt::Subscriptions formListeners_;
     rt::Subscriptions gatewayListeners_;
     rt::Subscription childListener_;

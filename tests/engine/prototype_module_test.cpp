@@ -153,6 +153,7 @@ TEST_F(PrototypeModuleTest, ActionsThatNameNothingDoNothing) {
 
 TEST_F(PrototypeModuleTest, AChildReportsToItsParentAndEndsWithIt) {
     fire("child");
+    advanceFrames();
     raiseClose("child_closed");
     EXPECT_THAT(takeStory(), ElementsAre("shown handed", "shown error"));
     EXPECT_FALSE(child->active());
@@ -179,6 +180,7 @@ TEST_F(PrototypeModuleTest, ActivationsLeaveNothingBehindHoweverTheyEnd) {
     const auto countAfterARound = [&] {
         parent.activate();
         parent.activate();
+        advanceFrames();
         fire("send");
         advanceFrames();
         fire("close", ":form:alert");

@@ -1,7 +1,10 @@
+#include <optional>
+
 #include "engine/engine_dictionary.h"
 #include "engine/modules/module_mini_language_selector.h"
 #include "engine/modules/outside/advert_packages.h"
 #include "runtime/data/class_registry.h"
+#include "runtime/render/compositor.h"
 #include "tests/engine/engine_test.h"
 
 namespace {
@@ -67,6 +70,21 @@ TEST_F(StartUpScreenTest, TheBarWaitsForTheApplicationAndPlayForEverySource) {
     lookInBothLanguages("start_up_waiting");
     pressPlay();
     EXPECT_FALSE(find("backdrop"));
+}
+
+TEST_F(StartUpScreenTest, TheScreenIsPaintedBeforeItShows) {
+    headless.paintEveryTurn = true;
+    std::optional<std::size_t> paintedAsItShowed;
+    headless.aroundTurn = [&](const auto& turn) {
+        const std::size_t before = rasterCounts().onDemandBytes;
+        turn();
+        if (!paintedAsItShowed && find("Procents")) paintedAsItShowed = rasterCounts().onDemandBytes - before;
+    };
+    start();
+    ASSERT_TRUE(advanceUntil([&] { return paintedAsItShowed.has_value(); }));
+    headless.aroundTurn = nullptr;
+    const Rect screen = stage().deviceArea();
+    EXPECT_LT(1.0 * *paintedAsItShowed / (screen.width * screen.height * 4), 0.15);
 }
 
 TEST_F(StartUpScreenTest, APartnersLogoJoinsThePortalsAndBothAreLinks) {
