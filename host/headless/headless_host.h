@@ -35,6 +35,9 @@ public:
     RecordingShell& shell() override { return shell_; }
     ScriptedModules& modules() override { return modules_; }
     double now() const override { return tasks_.now(); }
+    /// Each look at it counts as a step of work, so that work is sliced alike on a machine of any speed and
+    /// under the sanitizers.
+    double workTime() override { return worked_ += WORK_STEP; }
     double epochTime() const override { return startTime + now(); }
     std::uint64_t randomSeed() override { return seed_; }
     void log(std::string_view line) override;
@@ -75,6 +78,8 @@ private:
 
     std::uint64_t seed_;
     rt::Facts facts_;
+    static constexpr double WORK_STEP = 0.01;
+    double worked_ = 0;
     TaskQueue tasks_;
     CairoGraphics graphics_;
     RecordingAudio audio_{tasks_};

@@ -1,7 +1,6 @@
 #include "runtime/motion/schedule.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 
 #include "runtime/display/stage.h"
@@ -55,11 +54,8 @@ bool runFrameTasks(TaskList<FrameTask>& list) {
 std::function<bool()> frameSlice() {
     constexpr double SHARE = 0.25;
     constexpr double SLOWEST_FRAME_RATE = 24;
-    using Clock = std::chrono::steady_clock;
-    const double milliseconds = SHARE * 1000 / std::max(stage().frameRate(), SLOWEST_FRAME_RATE);
-    const auto end = Clock::now() + std::chrono::duration_cast<Clock::duration>(
-                                        std::chrono::duration<double, std::milli>(milliseconds));
-    return [end] { return Clock::now() >= end; };
+    const double end = host().workTime() + SHARE * 1000 / std::max(stage().frameRate(), SLOWEST_FRAME_RATE);
+    return [end] { return host().workTime() >= end; };
 }
 
 double now() {

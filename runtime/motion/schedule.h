@@ -34,8 +34,8 @@ Subscription onFrameConstructed(Callback callback);
 Subscription setTimeout(double milliseconds, Callback callback);
 Subscription setInterval(double milliseconds, Callback callback);
 
-/// For work that can wait, such as reading ahead, to check between its steps: true once a quarter of a frame
-/// has passed since it was made, so that what is due in the turn is not held up.
+/// For work that can wait, such as reading ahead, to check between its steps: true once a quarter of a
+/// frame's work (`Host::workTime`) is done since it was made, so that what is due in the turn is not held up.
 std::function<bool()> frameSlice();
 
 /// Keeps an object alive until the loop's next turn. Screens and forms are dropped from inside their own

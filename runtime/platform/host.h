@@ -55,6 +55,9 @@ public:
 
     /// Milliseconds since the program started; never runs backwards.
     virtual double now() const = 0;
+    /// Milliseconds of work, by which a slice of the work that can wait is measured: the time itself, but on
+    /// a host whose clock is scripted.
+    virtual double workTime() { return now(); }
     /// Milliseconds since 1970, UTC.
     virtual double epochTime() const = 0;
     virtual std::uint64_t randomSeed() = 0;

@@ -34,7 +34,10 @@ protected:
 TEST_F(IdleMenuTest, TheMainMenuSleepsUntilATimerIsDueAndStillAnswersAtOnce) {
     headless.paintEveryTurn = true;
     player.start();
-    advance(5000);
+    // The other screens' art is read ahead in slices of the frame, as many as the machine is slow; then the
+    // menu sleeps.
+    for (int second = 0; second < 120 && turnsDuring(1000) > 2; ++second) {
+    }
     EXPECT_EQ(headless.runtime().nextWake(), rt::schedule::nextTimerDue());
     const int painted = headless.paintedFrames();
     EXPECT_LE(turnsDuring(10'000), 11);
