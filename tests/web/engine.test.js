@@ -20,6 +20,14 @@ test('the application does not contain the engine', () => {
     assert.ok(!readFileSync(built('web/site/program.wasm')).includes(ENGINE_CLASS));
 });
 
+test('the engine calls its own functions within itself, not by way of the page', () => {
+    const module = new WebAssembly.Module(engine);
+    const functions = ({ kind }) => kind === 'function';
+    const own = new Set(WebAssembly.Module.exports(module).filter(functions).map(({ name }) => name));
+    const throughThePage = WebAssembly.Module.imports(module).filter((item) => functions(item) && own.has(item.name));
+    assert.deepEqual(throughThePage.slice(0, 3), []);
+});
+
 /** An older browser, or a page not served securely, lacks these: the engine is then unpacked in slices. */
 function withoutBrowsersOwnUnpacking() {
     delete globalThis.DecompressionStream;
