@@ -6,6 +6,7 @@
 #include "runtime/data/error.h"
 #include "runtime/data/settings.h"
 #include "runtime/data/web_address.h"
+#include "runtime/motion/schedule.h"
 #include "runtime/platform/host.h"
 
 namespace host {
@@ -155,12 +156,14 @@ void WebModules::unpack(rt::Bytes file, std::size_t maxSize,
 }
 
 void WebModules::load(rt::Bytes code, std::function<void(std::shared_ptr<rt::Object>)> done) {
-    const auto root = std::make_shared<std::shared_ptr<rt::Object>>();
-    js::request("loadModule", {addressOf(root.get())}, code,
-                [root, done = std::move(done)](const js::Outcome& outcome) {
-                    if (!outcome.error.empty()) rt::trace("A module did not load: " + outcome.error);
-                    done(*root);
-                });
+    // Handing the code over copies all of it: not in the turn that unpacked it, which copied it already.
+    handingOver_ = rt::setTimeout(0, [code = std::move(code), done = std::move(done)] {
+        const auto root = std::make_shared<std::shared_ptr<rt::Object>>();
+        js::request("loadModule", {addressOf(root.get())}, code, [root, done](const js::Outcome& outcome) {
+            if (!outcome.error.empty()) rt::trace("A module did not load: " + outcome.error);
+            done(*root);
+        });
+    });
 }
 
 }  // namespace host

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "runtime/events/subscription.h"
 #include "runtime/platform/audio.h"
 #include "runtime/platform/http.h"
 #include "runtime/platform/module_loader.h"
@@ -75,6 +76,9 @@ public:
     void unpack(rt::Bytes file, std::size_t maxSize,
                 std::function<void(std::optional<rt::UnpackedModule>)> done) override;
     void load(rt::Bytes code, std::function<void(std::shared_ptr<rt::Object>)> done) override;
+
+private:
+    rt::Subscription handingOver_;
 };
 
 }  // namespace host

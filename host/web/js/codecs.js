@@ -1,6 +1,5 @@
 import { md5 } from '@noble/hashes/legacy.js';
 import { sha256 } from '@noble/hashes/sha2.js';
-import { concatBytes } from '@noble/hashes/utils.js';
 import { Unzlib, zlibSync } from 'fflate';
 import { inSlices, nextTurn } from './turns.js';
 
@@ -11,6 +10,8 @@ const INFLATE_STEP = 4096;
 const LATER_STEP = 65536;
 /** Compressed bytes for the browser to inflate in one turn: they make some six times as many. */
 const FEED_STEP = 16384;
+/** A module's code is followed by its SHA-256. */
+const DIGEST_SIZE = 32;
 
 class Adler32 {
     #low = 1;
@@ -30,7 +31,8 @@ class Adler32 {
     }
 }
 
-function collector(maxSize) {
+/** Gathers what is inflated; its result has `room` bytes to spare at the end. */
+function collector(maxSize, room = 0) {
     const chunks = [];
     let size = 0;
     return {
@@ -38,7 +40,15 @@ function collector(maxSize) {
             if ((size += chunk.length) > maxSize) throw new Error('the compressed data is too large');
             chunks.push(chunk);
         },
-        result: () => concatBytes(...chunks),
+        result() {
+            const joined = new Uint8Array(size + room);
+            let at = 0;
+            for (const chunk of chunks) {
+                joined.set(chunk, at);
+                at += chunk.length;
+            }
+            return joined;
+        },
     };
 }
 
@@ -62,9 +72,12 @@ function decompress(maxSize, bytes) {
     return result;
 }
 
-/** The browser's own inflating runs in native code, but on the page's thread: it is fed a slice at a time. */
-async function inflateLater(maxSize, bytes) {
-    const output = collector(maxSize);
+/**
+ * The browser's own inflating runs in native code, but on the page's thread: it is fed a slice at a time. What
+ * it gives has `room` bytes to spare at the end.
+ */
+async function inflateLater(maxSize, bytes, room) {
+    const output = collector(maxSize, room);
     if (typeof DecompressionStream === 'function') {
         const stream = new DecompressionStream('deflate');
         const writer = stream.writable.getWriter();
@@ -92,7 +105,7 @@ async function inflateLater(maxSize, bytes) {
     await inSlices(bytes, INFLATE_STEP, (piece, last) => inflater.push(piece, last));
     const result = output.result();
     const sum = new Adler32();
-    await inSlices(result, LATER_STEP, (piece) => sum.update(piece));
+    await inSlices(result.subarray(0, result.length - room), LATER_STEP, (piece) => sum.update(piece));
     checkSum(bytes, sum.digest());
     return result;
 }
@@ -105,13 +118,13 @@ async function sha256Later(bytes) {
     return hash.digest();
 }
 
-/** The code and then its digest, as one reply. */
+/** The code and then its digest, as one reply. Each step that goes over all of the code has a turn of its own. */
 async function unpackModule(maxSize, bytes) {
-    const code = await inflateLater(maxSize, bytes);
-    const digest = await sha256Later(code);
-    const reply = new Uint8Array(code.length + digest.length);
-    reply.set(code);
-    reply.set(digest, code.length);
+    const reply = await inflateLater(maxSize, bytes, DIGEST_SIZE);
+    const code = reply.subarray(0, reply.length - DIGEST_SIZE);
+    await nextTurn();
+    reply.set(await sha256Later(code), code.length);
+    await nextTurn();
     return reply;
 }
 
