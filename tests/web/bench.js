@@ -475,7 +475,7 @@ const SCRIPT = new Set(['FunctionCall', 'TimerFire', 'FireAnimationFrame', 'Even
 
 /** Work that the browser does for itself, whoever's task it falls in. */
 const BROWSERS_OWN = new Set(['AudioContext::AudioContext', 'MajorGC', 'MinorGC', 'Commit', 'Paint', 'Layout',
-    'UpdateLayoutTree', 'ImageDecodeTask', 'Decode Image']);
+    'UpdateLayoutTree', 'ImageDecodeTask', 'Decode Image', ...Object.keys(BROWSER_WORK)]);
 
 /** Where each span of a session begins, by the marks of its trace, and what its long tasks ran. */
 class SessionTimeline extends Timeline {
@@ -537,7 +537,7 @@ class SessionTimeline extends Timeline {
                     start: task.ts / 1000,
                     length: task.dur / 1000,
                     own: script ? own : task.dur / 1000,
-                    what: script ? `${ran}${own > 5 ? `; ${browsers}` : ''}` : `only the browser's own work: ${ran}`,
+                    what: script ? [ran, own > 5 && browsers].filter(Boolean).join('; ') : `only the browser's own work: ${ran}`,
                 };
             })
             .filter(Boolean);
@@ -593,7 +593,7 @@ async function session(sizeName, slowdown) {
         });
         const browser = page.context().browser();
         // The browser's start of its audio shows in a category of its own.
-        await browser.startTracing(page, { categories: [...CATEGORIES, 'webaudio'] });
+        await browser.startTracing(page, { categories: [...FIRST_MINUTE_CATEGORIES, 'webaudio'] });
         await player.load();
         await cdp.send('Page.startScreencast', { format: 'png', maxWidth: 96, maxHeight: 96 });
         await player.see('btn_play');
@@ -604,20 +604,19 @@ async function session(sizeName, slowdown) {
 
         const label = `${sizeName}, ${slowdown}x`;
         console.log(`\nSession, ${label}`);
-        // The start-up runs from the page's first task to the press of Play.
-        startUp.from = Math.min(...timeline.tasks.map((task) => task.start));
+        // The start-up runs from the loading screen's first paint to the press of Play.
+        startUp.from = timeline.firstPaint ?? Math.min(...timeline.tasks.map((task) => task.start));
         startUp.length = timeline.marks.get(spans[1].name) - startUp.from;
-        let [longest, longestOurs] = [0, 0];
+        let [longest, longestOurs, fromFirstPaint, oursFromFirstPaint] = [0, 0, 0, 0];
         const named = [];
         for (const span of spans) {
             const from = span.from ?? timeline.marks.get(span.name);
             const tasks = timeline.tasksBetween(from, from + span.length);
             const worstOf = (list) => Math.max(0, ...list.map((task) => task.length));
             const [worst, first] = [worstOf(tasks), worstOf(tasks.filter((task) => task.start < from + FIRST_FRAMES))];
-            if (span !== startUp) {
-                longest = Math.max(longest, worst);
-                longestOurs = Math.max(longestOurs, ...tasks.map((task) => task.length - task.own));
-            }
+            const ours = Math.max(0, ...tasks.map((task) => task.length - task.own));
+            [fromFirstPaint, oursFromFirstPaint] = [Math.max(fromFirstPaint, worst), Math.max(oursFromFirstPaint, ours)];
+            if (span !== startUp) [longest, longestOurs] = [Math.max(longest, worst), Math.max(longestOurs, ours)];
             const [all, start] = [worst, first].map((time) => time.toFixed(0).padStart(4));
             console.log(`  ${span.name.padEnd(30)} longest task ${all} ms, in its first frames ${start} ms`);
             for (const task of tasks.filter((task) => task.length > 50)) {
@@ -628,7 +627,9 @@ async function session(sizeName, slowdown) {
         if (named.length) console.log('  Tasks over 50 ms:');
         for (const line of named) console.log(line);
         const target = slowdown > 1 ? 50 : 33;
-        print('Session from Play to level 2: longest task', longest, 'ms', target);
+        print('From the first paint to level 1 won: longest task', fromFirstPaint, 'ms', target);
+        print("The same, less the browser's own work within it", oursFromFirstPaint, 'ms', target);
+        print('From Play to level 2: longest task', longest, 'ms', target);
         print("The same, less the browser's own work within it", longestOurs, 'ms', target);
 
         // Each frame shows until the next.
