@@ -1,4 +1,4 @@
-"""Packs the engine module for serving, its calls to its own functions made direct, and notes the digest that the
+"""Packs the engine module for serving, with what it asks of itself linked within it, and notes the digest that the
 application will hold it to.
 
     pack_engine.py MODULE.wasm PACKED.dat DIGEST.txt
@@ -9,10 +9,13 @@ import sys
 import zlib
 from pathlib import Path
 
-from own_calls import bind_own_calls
+from link_within import link_within
+
+# What host::WebModules calls.
+ENTRY_POINTS = ["createRoot"]
 
 module, packed, digest = map(Path, sys.argv[1:])
-code = bind_own_calls(module.read_bytes())
+code = link_within(module.read_bytes(), ENTRY_POINTS)
 packed.parent.mkdir(parents=True, exist_ok=True)
 packed.write_bytes(zlib.compress(code, 9))
 digest.write_text(hashlib.sha256(code).hexdigest())

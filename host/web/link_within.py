@@ -1,10 +1,11 @@
-"""Makes a side module call its own weak functions directly.
+"""Links what a side module asks of itself within it, so that the page's linker has less to do.
 
 The linker imports every weak function that a side module defines (the inline functions and templates of C++),
 so that the page's dynamic linker could bind it to another module's copy. That linker answers each of those
 imports with a JavaScript stub, and every call to one then goes out to JavaScript and back. Every copy of an
-inline function is the same function, so this points each call to such an import at the module's own
-definition, and drops the import.
+inline function is the same function, so each call to such an import is pointed at the module's own
+definition, and the import dropped. The module also exports every symbol it has, and the page's linker goes
+through each of them as it loads it; only those that anything asks for are kept.
 """
 
 # Instructions whose immediates are one LEB128 number, by opcode.
@@ -109,7 +110,7 @@ def sections(code):
 
 
 def imports_of(code, start):
-    """Each import, with its bytes, and for functions its name and type."""
+    """Each import: its bytes, its name, and for a function its type."""
     reader = Reader(code, start)
     imports = []
     for _ in range(reader.number()):
@@ -129,16 +130,17 @@ def imports_of(code, start):
         elif kind == 4:
             reader.byte()
             reader.number()
-        function = kind == FUNCTION
-        imports.append((code[begin : reader.at], field if function else None, typed if function else None))
+        imports.append((code[begin : reader.at], field, typed if kind == FUNCTION else None))
     return imports
 
 
-def bind_own_calls(code):
-    """The module with its own weak functions called directly; the same bytes where it has none."""
+def link_within(code, entry_points):
+    """The module with its own weak functions called directly, and only the exports that the page's linker needs:
+    its entry points, the linker's own (their names start with "__"), and what the module imports from itself
+    by way of the linker's table of addresses."""
     where = {kind: (start, end) for kind, start, end in sections(code) if kind}
     imports = imports_of(code, where[2][0])
-    imported = [(field, typed) for _, field, typed in imports if field is not None]
+    imported = [(field, typed) for _, field, typed in imports if typed is not None]
 
     reader = Reader(code, where[3][0])
     types = [reader.number() for _ in range(reader.number())]
@@ -155,8 +157,6 @@ def bind_own_calls(code):
         for index, (field, typed) in enumerate(imported)
         if field in defined and types[defined[field] - len(imported)] == typed
     }
-    if not own:
-        return code
 
     dropped_before = []
     dropped = 0
@@ -168,28 +168,32 @@ def bind_own_calls(code):
         index = own.get(index, index)
         return index - (dropped_before[index] if index < len(imported) else dropped)
 
+    kept_imports = []
+    functions = 0
+    for entry, field, typed in imports:
+        if typed is None or functions not in own:
+            kept_imports.append((entry, field))
+        functions += typed is not None
+    wanted = {field for _, field in kept_imports} | {name.encode() for name in entry_points}
+
+    def exported(field):
+        return field in wanted or field.startswith(b"__")
+
     def rewrite(kind, start, end):
         reader = Reader(code, start)
         if kind == 2:
-            kept = []
-            functions = 0
-            for entry, field, _ in imports:
-                if field is None or functions not in own:
-                    kept.append(entry)
-                functions += field is not None
-            return number(len(kept)) + b"".join(kept)
+            return number(len(kept_imports)) + b"".join(entry for entry, _ in kept_imports)
         if kind == 7:
-            out = bytearray()
-            count = reader.number()
-            out += number(count)
-            for _ in range(count):
+            exports = []
+            for _ in range(reader.number()):
                 begin = reader.at
-                reader.name()
+                field = reader.name()
                 kind_of = reader.byte()
-                out += code[begin : reader.at]
+                head = code[begin : reader.at]
                 index = reader.number()
-                out += number(renumber(index) if kind_of == FUNCTION else index)
-            return bytes(out)
+                if exported(field):
+                    exports.append(head + number(renumber(index) if kind_of == FUNCTION else index))
+            return number(len(exports)) + b"".join(exports)
         if kind == 8:
             return number(renumber(reader.number()))
         if kind == 9:
