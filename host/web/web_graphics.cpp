@@ -115,14 +115,20 @@ double WebGraphics::measureText(std::string_view text, const rt::Font& font) {
 void WebGraphics::decodeImage(rt::Bytes file, std::function<void(std::shared_ptr<rt::Canvas>)> done) {
     const rt::ByteView bytes = file;
     // Asked once the script has found the size acceptable, which bounds the inflating. The browser would show
-    // a picture whose data goes on past its rows, which the other hosts refuse.
+    // a picture whose data goes on past its rows, which the other hosts refuse. The script inflates the data
+    // over turns, as it unpacks a module: at once, a large picture would hold up the page.
     auto decoded = [file = std::move(file), done = std::move(done)](const js::Outcome& outcome) {
         if (!outcome.error.empty()) return done(nullptr);
         const rt::Value& image = outcome.value;
         auto canvas =
             std::make_shared<WebCanvas>(image["id"].toInt(), image["width"].toInt(), image["height"].toInt());
-        const bool png = rt::asText(file).starts_with("\x89PNG");
-        done(png && !rt::pngDataFitsItsRows(file) ? nullptr : std::move(canvas));
+        if (!rt::asText(file).starts_with("\x89PNG")) return done(std::move(canvas));
+        const std::optional<rt::PngImageData> data = rt::pngImageData(file);
+        if (!data) return done(nullptr);
+        js::request("inflatesWithin", {data->rowsSize}, data->compressed,
+                    [canvas = std::move(canvas), done](const js::Outcome& inflated) {
+                        done(inflated.error.empty() ? canvas : nullptr);
+                    });
     };
     js::request("decodeImage", {MAX_SIDE, MAX_PIXELS}, bytes, std::move(decoded));
 }

@@ -69,27 +69,33 @@ std::size_t filteredSize(const Header& header) {
 
 }  // namespace
 
-bool pngDataFitsItsRows(ByteView png) {
+std::optional<PngImageData> pngImageData(ByteView png) {
     std::optional<Header> header;
     Bytes compressed;
     for (ByteView rest = png.subspan(std::min(png.size(), SIGNATURE_SIZE)); rest.size() >= CHUNK_FRAME;) {
         const std::uint32_t length = readNumber(rest);
         const std::string_view type = asText(rest.subspan(4, 4));
-        if (length > rest.size() - CHUNK_FRAME) return false;
+        if (length > rest.size() - CHUNK_FRAME) return std::nullopt;
         const ByteView data = rest.subspan(8, length);
         rest = rest.subspan(CHUNK_FRAME + length);
         if (!header) {
             header = type == "IHDR" ? readHeader(data) : std::nullopt;
-            if (!header) return false;
+            if (!header) return std::nullopt;
         } else if (type == "IDAT") {
             compressed.insert(compressed.end(), data.begin(), data.end());
         } else if (type == "IEND") {
             break;
         }
     }
-    if (!header) return false;
+    if (!header) return std::nullopt;
+    return PngImageData{std::move(compressed), filteredSize(*header)};
+}
+
+bool pngDataFitsItsRows(ByteView png) {
+    const std::optional<PngImageData> data = pngImageData(png);
+    if (!data) return false;
     try {
-        decompress(compressed, filteredSize(*header));
+        decompress(data->compressed, data->rowsSize);
         return true;
     } catch (const Error&) {
         return false;

@@ -76,7 +76,7 @@ function decompress(maxSize, bytes) {
  * The browser's own inflating runs in native code, but on the page's thread: it is fed a slice at a time. What
  * it gives has `room` bytes to spare at the end.
  */
-async function inflateLater(maxSize, bytes, room) {
+async function inflateLater(maxSize, bytes, room = 0) {
     const output = collector(maxSize, room);
     if (typeof DecompressionStream === 'function') {
         const stream = new DecompressionStream('deflate');
@@ -128,9 +128,16 @@ async function unpackModule(maxSize, bytes) {
     return reply;
 }
 
+/** Fails unless the zlib stream inflates to `maxSize` bytes at most; found over turns, as a module is unpacked. */
+async function inflatesWithin(maxSize, bytes) {
+    await inflateLater(maxSize, bytes);
+    return null;
+}
+
 export const codecServices = {
     compress: (bytes) => zlibSync(bytes),
     decompress,
+    inflatesWithin,
     md5,
     sha256,
     unpackModule,
