@@ -6,7 +6,8 @@
 
 namespace rt {
 
-/// A PNG file's image data, and the size of the rows that its header declares, which the data may not outgrow.
+/// A PNG file's image data, and the size of the rows that its header declares, which the data may not
+/// outgrow.
 struct PngImageData {
     Bytes compressed;
     std::size_t rowsSize;
