@@ -20,6 +20,10 @@ test('the application does not contain the engine', () => {
     assert.ok(!readFileSync(built('web/site/program.wasm')).includes(ENGINE_CLASS));
 });
 
+test("the program's script declares no wrapper of its C++ functions, which nothing calls", () => {
+    assert.doesNotMatch(readFileSync(built('web/site/program.js'), 'utf8'), /Module\["asm"\]\["_Z/);
+});
+
 test('the engine calls its own functions within itself, not by way of the page', () => {
     const module = new WebAssembly.Module(engine);
     const functions = ({ kind }) => kind === 'function';
