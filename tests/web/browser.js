@@ -4,12 +4,22 @@ import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { createInterface } from 'node:readline';
 import { fileURLToPath } from 'node:url';
-import { chromium } from 'playwright-core';
+import playwright from 'playwright-core';
 import { Player } from './player.js';
 
 export const built = (path) => fileURLToPath(new URL(`../../build/${path}`, import.meta.url));
 
 export const DESKTOP = { viewport: { width: 960, height: 720 } };
+
+/** Browsers to play in. Chromium is told a name for this machine that is not among the trusted domains. */
+export const CHROMIUM = () =>
+    playwright.chromium.launch({
+        executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
+        args: ['--host-resolver-rules=MAP stranger.example 127.0.0.1'],
+    });
+/** Firefox ESR, driven over WebDriver BiDi. */
+export const FIREFOX = () =>
+    playwright._bidiFirefox.launch({ executablePath: process.env.FIREFOX ?? '/usr/bin/firefox-esr' });
 export const PHONE = { viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 
 /** Hands the tests the program that the page is about to create, which it keeps to itself. */
@@ -41,15 +51,11 @@ async function startServer(commandLine) {
 }
 
 /** Runs `play` with a player at a fresh browser, and a fresh server of the site. */
-export async function withPlayer(device, play, commandLine = LOCAL_PORTAL) {
+export async function withPlayer(device, play, commandLine = LOCAL_PORTAL, launch = CHROMIUM) {
     const server = await startServer(commandLine);
     let browser;
     try {
-        browser = await chromium.launch({
-            executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
-            // A name for this machine that is not among the trusted domains.
-            args: ['--host-resolver-rules=MAP stranger.example 127.0.0.1'],
-        });
+        browser = await launch();
         const context = await browser.newContext({ ...device, locale: 'en', baseURL: server.address });
         context.setDefaultTimeout(60_000);
         await context.route(/program\.js$/, (route) => route.fulfill({ contentType: 'text/javascript', body: EXPOSE_PROGRAM }));
