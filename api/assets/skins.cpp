@@ -4,10 +4,21 @@
 #include "runtime/media/library.h"
 
 namespace api {
+namespace {
+
+rt::Library& library() {
+    static rt::Library library(embedded::api_skins());
+    return library;
+}
+
+}  // namespace
 
 std::shared_ptr<rt::MovieClip> createSkin(std::string_view className) {
-    static rt::Library library(embedded::api_skins());
-    return library.create(className);
+    return library().create(className);
+}
+
+bool readSkinAhead(std::string_view className, const std::function<bool()>& enough) {
+    return library().readAhead(className, enough);
 }
 
 }  // namespace api

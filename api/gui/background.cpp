@@ -9,27 +9,46 @@ namespace api {
 namespace {
 
 constexpr double SIDE = 4096;
+constexpr std::string_view INDICATOR = "AssetLoadingIndicator";
 
 }  // namespace
 
-Background::Background(rt::Stage* stage) : ownStage_(stage), indicator_(createSkin("AssetLoadingIndicator")) {
+Background::Background(rt::Stage* stage) : ownStage_(stage) {
     const auto square = std::make_shared<rt::Shape>();
     square->fill(rt::Path::rectangle({0, 0, SIDE, SIDE}), rt::Color{0x000000});
     addChild(square);
-    indicator_->setPosition(SIDE / 2, SIDE / 2);
-    addChild(indicator_);
     layOut();
 }
 
 void Background::setActive(bool active) {
     removeFromParent();
     layout_.end();
-    indicator_->stop();
+    reading_.end();
+    if (indicator_) indicator_->stop();
     if (!active || !stage()) return;
     stage()->addChild(rt::share(*this));
-    indicator_->play();
+    if (indicator_) {
+        indicator_->play();
+    } else {
+        readIndicator();
+    }
     layOut();
     layout_ = rt::watchFrames([this] { layOut(); });
+}
+
+void Background::readIndicator() {
+    // The cover first shows in the turn that starts the facade, which is long enough in a browser: the
+    // indicator's art is read a slice a frame while the cover shows, and the cover is plain until it is
+    // there.
+    reading_ = rt::onFrame([this] {
+        if (!readSkinAhead(INDICATOR, rt::frameSlice())) return;
+        reading_.end();
+        indicator_ = createSkin(INDICATOR);
+        if (!indicator_) return;
+        indicator_->setPosition(SIDE / 2, SIDE / 2);
+        addChild(indicator_);
+        indicator_->play();
+    });
 }
 
 rt::Stage* Background::stage() const {

@@ -19,10 +19,13 @@ public:
 private:
     rt::Stage* stage() const;
     void layOut();
+    void readIndicator();
 
     rt::Stage* ownStage_;
+    /// Null until its art has been read.
     std::shared_ptr<rt::MovieClip> indicator_;
     rt::Subscription layout_;
+    rt::Subscription reading_;
 };
 
 }  // namespace api

@@ -88,6 +88,25 @@ TEST_F(Facade, CoverFollowsTheModalStateAndSwallowsClicks) {
     screenshot("loading_cover");
 }
 
+TEST_F(Facade, CoverReadsItsIndicatorOverTurnsAfterTheStartAndThenPlaysIt) {
+    const auto engine = FakeEngine::install();
+    start();
+    ASSERT_TRUE(covered());
+    const Background& cover = *support::visibleOfType<Background>(rt::stage()).front();
+    EXPECT_THAT(cover.children(), SizeIs(1));
+    int turns = 0;
+    headless.aroundTurn = [&](const auto& turn) {
+        turn();
+        ++turns;
+    };
+    ASSERT_TRUE(advanceUntil([&] { return cover.children().size() == 2; }));
+    EXPECT_GT(turns, 2);
+    const auto indicator = std::dynamic_pointer_cast<rt::MovieClip>(cover.children()[1]);
+    ASSERT_NE(indicator, nullptr);
+    EXPECT_TRUE(indicator->playing());
+    EXPECT_EQ(indicator->x(), 2048);
+}
+
 TEST_F(Facade, EngineMessagesReachTheGameInTheFacadesNewLanguage) {
     const auto engine = FakeEngine::install();
     start();

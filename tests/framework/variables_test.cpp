@@ -1,3 +1,5 @@
+#include "host/native/native_codecs.h"
+#include "runtime/data/codecs.h"
 #include "runtime/data/digest.h"
 #include "runtime/data/text.h"
 #include "tests/framework/fixture_app.h"
@@ -7,6 +9,31 @@ using namespace support;
 using namespace testing;
 
 namespace {
+
+/// The platform's own, counting the MD5 digests asked of it: a browser makes each in a call to the page.
+class CountedDigests final : public rt::Codecs {
+public:
+    void parseXml(std::string_view text, rt::XmlBuilder& builder) const override {
+        native_->parseXml(text, builder);
+    }
+    rt::Bytes compress(rt::ByteView bytes) const override { return native_->compress(bytes); }
+    rt::Bytes decompress(rt::ByteView bytes, std::size_t maxSize) const override {
+        return native_->decompress(bytes, maxSize);
+    }
+    rt::Bytes md5(rt::ByteView bytes) const override {
+        ++md5s;
+        return native_->md5(bytes);
+    }
+    rt::Bytes sha256(rt::ByteView bytes) const override { return native_->sha256(bytes); }
+    rt::Bytes secureRandomBytes(std::size_t count) const override {
+        return native_->secureRandomBytes(count);
+    }
+
+    mutable int md5s = 0;
+
+private:
+    std::unique_ptr<rt::Codecs> native_ = host::makeNativeCodecs();
+};
 
 class Variables : public FixtureApp {
 protected:
@@ -33,6 +60,21 @@ TEST_F(Variables, AnEditedBrowserEntryResetsAndIsOverwritten) {
             EXPECT_EQ(store().get(key), browserEntry(restored, restored));
         });
     }
+}
+
+TEST_F(Variables, InABrowserAValueIsDigestedOnlyWhenItChanges) {
+    headless.playBrowser();
+    boot();
+    auto codecs = std::make_unique<CountedDigests>();
+    const CountedDigests& counted = *codecs;
+    rt::installCodecs(std::move(codecs));
+    auto& coins = variable("coins");
+    for (int read = 0; read < 5; ++read) EXPECT_EQ(coins.value(), "5");
+    coins.setValue(6);
+    coins.setValue(6);
+    coins.add(1);
+    EXPECT_EQ(coins.value(), 7);
+    EXPECT_EQ(counted.md5s, 2);
 }
 
 TEST_F(Variables, OnlyNumbersCalculateAndRefreshForgetsEverything) {

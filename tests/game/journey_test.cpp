@@ -1,3 +1,6 @@
+#include "framework/core/depositary/depositary.h"
+#include "framework/core/model/control_model.h"
+#include "framework/framework.h"
 #include "game/model/level/difference_clips.h"
 #include "runtime/render/compositor.h"
 #include "tests/game/game_test.h"
@@ -7,6 +10,7 @@ namespace {
 using game::numberOf;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::Optional;
 using testing::StartsWith;
 
 class JourneyTest : public GameTest {
@@ -138,6 +142,31 @@ TEST_F(JourneyTest, TheGalleryTurnsToPicturesThatWerePaintedAhead) {
         EXPECT_LT(rt::rasterCounts().onDemandBytes - before, screen.width * screen.height * 4 / 20) << arrow;
         advance(2000);
     }
+}
+
+TEST_F(JourneyTest, TheGalleryReadsItsPicturesOnTurnsAfterTheOneThatBuildsIt) {
+    player.start();
+    game::setVariable("unlock_levels_1", 1);
+    const auto unread = [](int level) {
+        // A look reads a step at most, and only once the gallery has been built.
+        return !framework::VerimondFramework::depositary()->readAhead(game::numbered("AssetPicture", level));
+    };
+    std::optional<bool> unreadOnceBuilt;
+    headless.aroundTurn = [&](const auto& turn) {
+        turn();
+        const auto& view = framework::VerimondFrameworkScreenControlModel::instance().current_view();
+        if (!unreadOnceBuilt && view && view->getChildByName("btn_next")) unreadOnceBuilt = unread(1);
+    };
+    player.follow("btn_preview");
+    headless.aroundTurn = nullptr;
+    EXPECT_THAT(unreadOnceBuilt, Optional(true));
+    advance(1000);
+    EXPECT_FALSE(find("lock") || galleryIsGrey());
+
+    advance(3000);
+    EXPECT_FALSE(unread(2)) << "the next picture is read while the first shows";
+    turnGallery("btn_next");
+    EXPECT_TRUE(find("lock") && galleryIsGrey());
 }
 
 TEST_F(JourneyTest, TheGalleryDealsAPictureAnewEachTimeItComesIn) {

@@ -1,5 +1,7 @@
 #include "game/model/screen/preview_screen.h"
 
+#include "framework/core/depositary/depositary.h"
+#include "framework/framework.h"
 #include "game/model/level/difference_clips.h"
 #include "game/model/services.h"
 #include "runtime/render/expectation.h"
@@ -55,8 +57,7 @@ PreviewScreen::PreviewScreen(const framework::VerimondFrameworkScreenStructure& 
 void PreviewScreen::iniModel() {
     levels_ = wholeNumberOf("amount_levels");
     enableArrows(false);
-    beside_[1] = hangingOf(1);
-    nearby_ += rt::expect(beside_[1], *container_, false, [this] { painted_.insert(1); });
+    hangAhead(1, 1);
     // The first comes in as if after one that has gone.
     tween(*container_, {.delay = SLIDE_SECONDS, .onComplete = [this] { bringIn(1, rt::now()); }});
 }
@@ -139,9 +140,25 @@ void PreviewScreen::expectAround(const std::shared_ptr<rt::Sprite>& gone, int st
     for (const int side : {-1, 1}) {
         const int level = shownLevel_ + side;
         if (level < 1 || level > levels_) continue;
-        if (!beside_.contains(side)) beside_[side] = hangingOf(level);
-        nearby_ += rt::expect(beside_[side], *container_, false, [this, side] { painted_.insert(side); });
+        if (beside_.contains(side)) {
+            nearby_ += expectPainted(side);
+        } else {
+            hangAhead(side, level);
+        }
     }
+}
+
+void PreviewScreen::hangAhead(int step, int level) {
+    // Read in one go, a picture's art would hold up the turn that builds the gallery or turns it.
+    const auto hang = [this, step, level] {
+        beside_[step] = hangingOf(level);
+        return expectPainted(step);
+    };
+    nearby_ += framework::VerimondFramework::depositary()->whenRead(numbered("AssetPicture", level), hang);
+}
+
+rt::Subscription PreviewScreen::expectPainted(int step) {
+    return rt::expect(beside_[step], *container_, false, [this, step] { painted_.insert(step); });
 }
 
 void PreviewScreen::centre(rt::DisplayObject& object, rt::Point size) const {

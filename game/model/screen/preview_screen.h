@@ -30,6 +30,10 @@ private:
     static bool isWide(const rt::Sprite& holder);
     /// Has the pictures on either side of the one shown dealt and painted ahead.
     void expectAround(const std::shared_ptr<rt::Sprite>& gone, int step);
+    /// Reads the art of `level` over turns of its own, then hangs it ahead as the picture that `step` leads
+    /// to.
+    void hangAhead(int step, int level);
+    rt::Subscription expectPainted(int step);
     void centre(rt::DisplayObject& object, rt::Point size) const;
     void enableArrows(bool on);
     void fadeArrows(double alpha);

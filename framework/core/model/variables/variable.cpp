@@ -53,13 +53,17 @@ VerimondFrameworkVariable::VerimondFrameworkVariable(
 }
 
 rt::Value VerimondFrameworkVariable::value() {
-    if (!rt::installed() && digest(value_.toString()) != check_) refresh();
+    if (!rt::installed() && !matchesCheck(value_.toString())) refresh();
     return value_;
 }
 
 void VerimondFrameworkVariable::setValue(rt::Value value) {
     value_ = value;
-    if (!rt::installed()) check_ = digest(value.toString());
+    if (!rt::installed()) {
+        const std::string text = value.toString();
+        if (matched_.text != text) matched_ = {text, digest(text)};
+        check_ = matched_.check;
+    }
     if (declaration_->shared()) save();
     if (value.looselyEquals(announced_)) return;
 
@@ -68,6 +72,13 @@ void VerimondFrameworkVariable::setValue(rt::Value value) {
     event.name = name_;
     event.value = std::move(value);
     dispatchEvent(event);
+}
+
+bool VerimondFrameworkVariable::matchesCheck(const std::string& text) {
+    if (matched_.text == text && matched_.check == check_) return true;
+    if (digest(text) != check_) return false;
+    matched_ = {text, check_};
+    return true;
 }
 
 void VerimondFrameworkVariable::refresh() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "framework/core/structure/variables.h"
@@ -39,6 +40,8 @@ public:
 
 private:
     void calculate(double result);
+    /// Whether the text's digest is the check.
+    bool matchesCheck(const std::string& text);
     bool restore();
     void save();
 
@@ -48,6 +51,13 @@ private:
     rt::Value value_;
     /// In a browser, the digest that `value_` must have.
     std::string check_;
+    /// The last text found to have `check_` as its digest, and that check: a digest is dear in a browser, and
+    /// the same text always has the same one, so that a value read again is digested only when it has
+    /// changed.
+    struct {
+        std::optional<std::string> text;
+        std::string check;
+    } matched_;
     /// Those of a shared variable: its entry in the device store and, in a browser, the record's two.
     std::string entryKey_;
     struct {
