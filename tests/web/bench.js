@@ -407,11 +407,12 @@ async function measure(sizeName, slowdown) {
 }
 
 /** A level left alone, the pointer still over its first picture, only the clock going: where players spend their time. */
-async function measureLevelAtRest(sizeName) {
+async function measureLevelAtRest(sizeName, slowdown) {
     await withPlayer(SIZES[sizeName], async (player) => {
         const { page } = player;
         const cdp = await page.context().newCDPSession(page);
         await cdp.send('Performance.enable');
+        await cdp.send('Emulation.setCPUThrottlingRate', { rate: slowdown });
         await player.open();
         await player.beginEasyMode();
         if (!player.device.hasTouch) {
@@ -419,7 +420,7 @@ async function measureLevelAtRest(sizeName) {
             await page.mouse.move(x, y);
         }
         await pause(SETTLE_TIME);
-        console.log(`\n${sizeName}, 1x`);
+        console.log(`\n${sizeName}, ${slowdown}x`);
         const targets = { wakes: 6, main: 2 };
         await idleFigures(player, cdp, 'Level at rest, visible', targets);
         await hideTab(page);
@@ -654,7 +655,7 @@ const PARTS = {
     first: [firstMinute, SLOWDOWNS],
     transitions: [measure, SLOWDOWNS],
     session: [session, SLOWDOWNS],
-    rest: [measureLevelAtRest, [1]],
+    rest: [measureLevelAtRest, SLOWDOWNS],
 };
 const only = process.argv[2];
 for (const [name, [part, slowdowns]] of Object.entries(PARTS)) {
