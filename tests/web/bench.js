@@ -419,7 +419,8 @@ async function measureLevelAtRest(sizeName, slowdown) {
             const { x, y } = player.pagePoint((await player.see('p1')).aim);
             await page.mouse.move(x, y);
         }
-        await pause(SETTLE_TIME);
+        // The level's start, slowed as much, is over first.
+        await pause(SETTLE_TIME * slowdown);
         console.log(`\n${sizeName}, ${slowdown}x`);
         const targets = { wakes: 6, main: 2 };
         await idleFigures(player, cdp, 'Level at rest, visible', targets);
