@@ -473,7 +473,8 @@ function isBlack(png) {
 
 /** Nested work of a trace that says what a task ran; a task with none of it is the browser's own. */
 const SCRIPT = new Set(['FunctionCall', 'TimerFire', 'FireAnimationFrame', 'EventDispatch', 'EvaluateScript',
-    'v8.compile', 'v8.compileModule', 'v8.evaluateModule', 'FireIdleCallback', 'XHRLoad', 'ResourceReceivedData']);
+    'v8.compile', 'v8.compileModule', 'v8.evaluateModule', 'v8.callFunction', 'FireIdleCallback', 'XHRLoad',
+    'ResourceReceivedData', 'BlinkScheduler_PerformMicrotaskCheckpoint']);
 
 /** Work that the browser does for itself, whoever's task it falls in. */
 const BROWSERS_OWN = new Set(['AudioContext::AudioContext', 'MajorGC', 'MinorGC', 'Commit', 'Paint', 'Layout',
