@@ -523,6 +523,10 @@ class SessionTimeline extends Timeline {
                 if (inside.some((event) => event.name === 'TimeStamp' && event.args.data.message === 'probe'))
                     return undefined;
                 const script = inside.some((event) => SCRIPT.has(event.name));
+                // The page has modules only: a classic script is the one that the test's driver injects.
+                const injected = inside.some((event) => event.name === 'EvaluateScript');
+                if (injected && !inside.some((event) => SCRIPT.has(event.name) && event.name !== 'EvaluateScript'))
+                    return undefined;
                 // What the browser does for itself within a task, outermost first.
                 let [own, ownEnd, ownNames] = [0, 0, new Set()];
                 for (const event of inside.filter((event) => BROWSERS_OWN.has(event.name) && event.ph === 'X')) {

@@ -8,6 +8,8 @@ const LOOP_LATENCY = 0.25;
 const REST_DELAY = 1000;
 /** In seconds. A gain moves from its old value to its new one over this, for a jump would be heard as a click. */
 const RAMP = 0.01;
+/** In milliseconds: the contexts are made once the page is idle, or after this at the latest. */
+const PREPARE_WITHIN = 2000;
 
 /** A voice's gain on the left (0) or the right (1). */
 const sideGain = (volume, pan, side) => volume * Math.min(1, side ? 1 + pan : 1 - pan);
@@ -16,6 +18,8 @@ const sideGain = (volume, pan, side) => volume * Math.min(1, side ? 1 + pan : 1 
 function createMixer(latencyHint) {
     const voices = new Map();
     let context;
+    /** Whether a gesture has let sound start. */
+    let allowed = false;
     let rest;
     /** When the context's time last moved on, as far as this side can tell. */
     let rendered = { time: -1, at: 0 };
@@ -107,24 +111,31 @@ function createMixer(latencyHint) {
     /** Silence keeps those threads as busy as music. */
     function settle() {
         clearTimeout(rest);
-        if (!document.hidden && [...voices.values()].some((voice) => voice.volume > 0)) {
-            if (context?.state !== 'running') context?.resume();
+        if (allowed && !document.hidden && [...voices.values()].some((voice) => voice.volume > 0)) {
+            if (context.state !== 'running') context.resume();
         } else if (context?.state === 'running') {
             if (document.hidden) context.suspend();
             else rest = setTimeout(() => context.suspend(), REST_DELAY);
         }
     }
 
+    /** Making a context takes the browser long enough to want a turn of its own, not the player's first press. */
+    function prepare() {
+        context ??= Object.assign(new AudioContext({ latencyHint }), {
+            onstatechange() {
+                voices.forEach(silence);
+                if (context.state === 'running') voices.forEach((voice, id) => begin(id, voice));
+                settle();
+            },
+        });
+    }
+
     return {
+        prepare,
         wake() {
-            if (!context) {
-                context = Object.assign(new AudioContext({ latencyHint }), {
-                    onstatechange() {
-                        voices.forEach(silence);
-                        if (context.state === 'running') voices.forEach((voice, id) => begin(id, voice));
-                        settle();
-                    },
-                });
+            prepare();
+            if (!allowed) {
+                allowed = true;
                 // Some browsers let a context start only within a gesture; once it has, it may sleep and wake.
                 context.resume();
             }
@@ -146,7 +157,7 @@ function createMixer(latencyHint) {
         play(id, voice) {
             // Once sound is allowed, a voice asked in view waits only for the context to wake, and starts from its
             // beginning; before the first gesture, or in a hidden tab, it joins in where it would be by then.
-            voice.held = context !== undefined && !document.hidden;
+            voice.held = allowed && !document.hidden;
             voices.set(id, voice);
             if (context?.state === 'running') begin(id, voice);
             else settle();
@@ -181,6 +192,11 @@ export function createAudioServices() {
     }
 
     for (const gesture of ['pointerdown', 'pointerup', 'touchend', 'keydown']) addEventListener(gesture, wake, true);
+    if (window.AudioContext) {
+        const prepare = () => mixers.forEach((mixer) => mixer.prepare());
+        if (window.requestIdleCallback) requestIdleCallback(prepare, { timeout: PREPARE_WITHIN });
+        else setTimeout(prepare, PREPARE_WITHIN);
+    }
     document.addEventListener('visibilitychange', () => mixers.forEach((mixer) => mixer.settle()));
 
     return {
