@@ -66,7 +66,8 @@ private:
     using Listeners = std::vector<ModuleDescription::Listener>;
 
     void requestSkins();
-    void build();
+    /// One form at a time, each once its art is read and on a turn of its own; then the rest, and the start.
+    void buildFrom(std::size_t next);
     void startWhenPainted();
     void disposeForms();
     void hideForms();
@@ -95,6 +96,7 @@ private:
     std::vector<std::string> nextParentClearEvents_;
 
     rt::Subscriptions skinRequests_;
+    rt::Subscription building_;
     /// From the building of the forms to the start.
     rt::Subscriptions startAhead_;
     rt::Subscriptions formListeners_;
