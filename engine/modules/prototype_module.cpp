@@ -76,15 +76,30 @@ void PrototypeModule::buildFrom(std::size_t next) {
         auto form = rt::createClass<Form, rt::Sprite&, Form::Skins>(described.className, *container_, skins);
         const std::vector<std::string> art = form->art();
         // Reading a form's art on the spot, or building every form in one turn, would hold up that frame.
-        building_ = whenRead(skins, art, [this, next, &described, form = std::move(form)] {
+        const auto build = [this, next, &described, form = std::move(form)] {
             building_ = rt::afterFrames(1, [this, next, &described, form] {
                 form->build();
                 forms_[described.id] = form;
                 buildFrom(next + 1);
             });
+        };
+        const bool read = std::all_of(skins.begin(), skins.end(), [&art](const SkinItem* skin) {
+            return std::all_of(art.begin(), art.end(),
+                               [skin](const std::string& name) { return skin->isRead(name); });
         });
+        if (read) {
+            build();
+        } else {
+            building_ = whenRead(skins, art, build);
+        }
         return;
     }
+    if (forms_.empty()) return buildTheRest();
+    // The start too may be long, so it waits for a turn after the one that built the last form.
+    building_ = rt::afterFrames(1, [this] { buildTheRest(); });
+}
+
+void PrototypeModule::buildTheRest() {
     for (const auto& child : description_.children) {
         children_[child.id] = &dynamic_cast<PrototypeModule&>(EngineGlobal::module(child.className));
     }

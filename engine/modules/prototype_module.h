@@ -66,8 +66,11 @@ private:
     using Listeners = std::vector<ModuleDescription::Listener>;
 
     void requestSkins();
-    /// One form at a time, each once its art is read and on a turn of its own; then the rest, and the start.
+    /// One form at a time, each once its art is read and on a turn of its own; then, on a turn after the
+    /// last, the rest.
     void buildFrom(std::size_t next);
+    /// The children, the gateways and then the start.
+    void buildTheRest();
     void startWhenPainted();
     void disposeForms();
     void hideForms();

@@ -1,3 +1,4 @@
+#include <optional>
 #include <set>
 
 #include "api/api.h"
@@ -32,15 +33,25 @@ void PrintTo(const Building& building, std::ostream* out) {
 
 class FormBuildingTest : public support::DialogTest, public WithParamInterface<Building> {
 protected:
+    bool startUp() const { return GetParam().name == "StartUp"; }
     void run() {
-        if (GetParam().name == "StartUp") return start();
+        if (startUp()) return start();
         boot();
+        requests_ = &record(EngineEvent::ENGINE_REQUEST_START);
         // As a won level does, on a turn of the game's.
         subscriptions += rt::setTimeout(0, [] {
             api::VerimondApi::sendTemporaryScore("fernquill-board-2", "unused",
                                                  std::make_shared<api::NumberCrypto>(420));
         });
     }
+    /// Whether the module has run its start action: the start-up screen shows, or the score's board is asked
+    /// for.
+    bool started() const {
+        return startUp() ? find("Procents") != nullptr : requests_ && !requests_->empty();
+    }
+
+private:
+    const rt::List* requests_ = nullptr;
 };
 
 TEST_P(FormBuildingTest, EachFormIsBuiltOnATurnOfItsOwnFromArtReadAhead) {
@@ -52,7 +63,9 @@ TEST_P(FormBuildingTest, EachFormIsBuiltOnATurnOfItsOwnFromArtReadAhead) {
     // By form: whether its art was read before the turn that built it.
     std::map<std::string, bool> readAhead;
     int mostInATurn = 0;
+    std::optional<bool> startedWithABuild;
     headless.aroundTurn = [&](const auto& turn) {
+        const bool startedBefore = started();
         std::map<std::string, bool> read;
         for (const Piece& piece : GetParam().pieces)
             read.try_emplace(piece.form, true).first->second &= isRead(piece);
@@ -65,13 +78,16 @@ TEST_P(FormBuildingTest, EachFormIsBuiltOnATurnOfItsOwnFromArtReadAhead) {
             }
         }
         mostInATurn = std::max(mostInATurn, built);
+        if (!startedBefore && started()) startedWithABuild = built > 0;
     };
     std::set<std::string> forms;
     for (const Piece& piece : GetParam().pieces) forms.insert(piece.form);
     run();
-    ASSERT_TRUE(advanceUntil([&] { return readAhead.size() == forms.size(); }));
+    ASSERT_TRUE(advanceUntil([&] { return startedWithABuild.has_value(); }));
     EXPECT_THAT(readAhead, Each(Pair(_, true)));
+    EXPECT_EQ(readAhead.size(), forms.size());
     EXPECT_EQ(mostInATurn, 1);
+    EXPECT_THAT(startedWithABuild, Optional(false));
 }
 
 INSTANTIATE_TEST_SUITE_P(
