@@ -106,7 +106,9 @@ void PrototypeModule::buildTheRest() {
     for (const auto& gateway : description_.gateways) {
         gateways_[gateway.id] = rt::createClass<RemotingEngineGateway>(gateway.className);
     }
-    startWhenPainted();
+    if (forms_.empty() || description_.children.empty()) return startWhenPainted();
+    // A child made for the first time reads its description, so the start waits for a turn of its own.
+    building_ = rt::afterFrames(1, [this] { startWhenPainted(); });
 }
 
 void PrototypeModule::startWhenPainted() {
