@@ -20,6 +20,11 @@ Form::Form(rt::Sprite& target, const Skins& skins) : skin_(*skins.front()), targ
 
 Form::~Form() = default;
 
+void Form::build() {
+    ini();
+    iniEvents();
+}
+
 void Form::ini() {
     const auto background = clipOf(*form_, "bg");
     formWidth_ = background->width();

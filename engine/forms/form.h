@@ -19,7 +19,7 @@ public:
 };
 
 /// The base of every dialog. It wraps one clip of a skin, keeps it centred in its module's container, and
-/// raises `FormEvent`s on itself. Make one with `Form::create`.
+/// raises `FormEvent`s on itself. Make one with `Form::create`, or construct it and `build` it later.
 class Form : public rt::EventDispatcher {
 public:
     /// In the order of the module's description; never empty.
@@ -30,19 +30,22 @@ public:
     static constexpr std::string_view SHOW_UP = "show_up";
     static constexpr std::string_view SHOW_LEFT_RIGHT = "show_left_right";
 
-    /// Constructs the dialog and then runs its `ini` and `iniEvents`, which no constructor could.
+    /// Constructs the dialog and builds it at once.
     template <class Dialog>
     static std::shared_ptr<Dialog> create(rt::Sprite& target, const Skins& skins) {
         auto dialog = std::make_shared<Dialog>(target, skins);
-        Form& form = *dialog;
-        form.ini();
-        form.iniEvents();
+        dialog->build();
         return dialog;
     }
 
     /// `target` is the module's container, which outlives the form.
     Form(rt::Sprite& target, const Skins& skins);
     ~Form() override;
+
+    /// Runs `ini` and `iniEvents`, which no constructor could. Once only, before anything else.
+    void build();
+    /// The classes of its skins that building creates, so that their art can be read ahead of it.
+    virtual std::vector<std::string> art() const { return {}; }
 
     /// The params of the set that is about to be shown, as one list whose missing entries read as undefined.
     virtual void iniData(const rt::Value& /*params*/) {}
@@ -114,10 +117,14 @@ private:
     rt::Subscription transition_;
 };
 
-/// Lets module descriptions name the dialog.
+/// Lets module descriptions name the dialog. What they create is not built yet, so that its art can be read
+/// first.
 template <class Dialog>
 void registerForm(std::string_view className) {
-    rt::registerClass<Form, rt::Sprite&, Form::Skins>(className, &Form::create<Dialog>);
+    rt::registerClass<Form, rt::Sprite&, Form::Skins>(
+        className, [](rt::Sprite& target, const Form::Skins& skins) -> std::shared_ptr<Form> {
+            return std::make_shared<Dialog>(target, skins);
+        });
 }
 
 }  // namespace engine

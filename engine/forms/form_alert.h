@@ -12,6 +12,7 @@ public:
     static constexpr std::string_view TYPE_ERROR = "type_error";
 
     using Form::Form;
+    std::vector<std::string> art() const override { return {"Form3"}; }
 
     void iniData(const rt::Value& params) override;
 

@@ -12,6 +12,7 @@ public:
     static constexpr std::string_view ON_CLICK_PLAY_BUTTON = "on_click_play_button";
 
     using Form::Form;
+    std::vector<std::string> art() const override { return {"Form12"}; }
 
     void iniData(const rt::Value& params) override;
 

@@ -13,6 +13,7 @@ public:
     static constexpr std::string_view ON_CLICK_FORGOT_PASSWORD_BUTTON = "on_click_forgot_password_button";
 
     using Form::Form;
+    std::vector<std::string> art() const override { return {"Form5"}; }
 
 private:
     void ini() override;
@@ -29,6 +30,7 @@ private:
 class FormLoginWaitingRequest final : public Form {
 public:
     using Form::Form;
+    std::vector<std::string> art() const override { return {"Form6"}; }
 
     void iniData(const rt::Value& params) override;
 

@@ -10,6 +10,7 @@ public:
     static constexpr std::string_view ON_CLICK_PLAY_BUTTON = "on_click_play_button";
 
     using Form::Form;
+    std::vector<std::string> art() const override { return {"Form10"}; }
 
 private:
     void ini() override;

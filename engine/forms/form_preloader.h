@@ -15,6 +15,9 @@ public:
     static constexpr std::string_view ON_PROGRESS_DONE = "on_progress_done";
 
     FormPreloader(rt::Sprite& target, const Skins& skins) : Form(target, skins), partnerSkin_(*skins.at(1)) {}
+    std::vector<std::string> art() const override {
+        return {"MainBg", "Logo", "PlayButton", "And", "Indicator", "Procents"};
+    }
 
     void iniData(const rt::Value& params) override;
 

@@ -11,6 +11,7 @@ public:
     static constexpr std::string_view ON_CLICK_BAD_BUTTON = "on_click_bad_button";
 
     using Form::Form;
+    std::vector<std::string> art() const override { return {"Form14"}; }
 
     void iniData(const rt::Value& params) override { title_->setId(params[0].toInt()); }
 

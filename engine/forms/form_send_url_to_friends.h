@@ -11,6 +11,7 @@ public:
     static constexpr std::string_view ON_CLICK_SEND_BUTTON = "on_click_send_button";
 
     using Form::Form;
+    std::vector<std::string> art() const override { return {"Form2"}; }
 
     void iniData(const rt::Value& params) override;
 

@@ -11,6 +11,7 @@ public:
     static constexpr std::string_view ON_CLICK_SUBMIT_BUTTON = "on_click_submit_button";
 
     using Form::Form;
+    std::vector<std::string> art() const override { return {"Form9"}; }
 
     void iniData(const rt::Value& params) override;
 

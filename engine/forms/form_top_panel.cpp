@@ -3,6 +3,7 @@
 #include "api/actions.h"
 #include "api/events.h"
 #include "engine/engine.h"
+#include "engine/engine_dictionary.h"
 #include "engine/engine_global.h"
 #include "engine/events/bus.h"
 #include "runtime/data/number_text.h"
@@ -31,6 +32,13 @@ void fade(rt::DisplayObject& part, double alpha) {
 }
 
 }  // namespace
+
+std::vector<std::string> FormTopPanel::art() const {
+    std::vector<std::string> classes{"Form7", "SelectedFlagItem"};
+    const auto& flags = EngineDictionary::languages();
+    classes.insert(classes.end(), flags.begin(), flags.end());
+    return classes;
+}
 
 void FormTopPanel::ini() {
     form_ = skinElement(skin_, "Form7");

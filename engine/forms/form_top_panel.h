@@ -16,6 +16,7 @@ public:
     static constexpr std::string_view ON_CLICK_LOGOUT_BUTTON = "on_click_logout_button";
 
     using Form::Form;
+    std::vector<std::string> art() const override;
 
     void iniData(const rt::Value& params) override;
     void activateForm(std::string_view style) override;

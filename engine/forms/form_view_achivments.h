@@ -9,6 +9,7 @@ namespace engine {
 class FormViewAchivments final : public ListForm {
 public:
     using ListForm::ListForm;
+    std::vector<std::string> art() const override { return {"Form11", "RadioButtonLeaderBoard"}; }
 
 private:
     void ini() override;

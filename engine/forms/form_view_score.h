@@ -13,6 +13,7 @@ class ScoreList;
 class FormViewScore final : public ListForm {
 public:
     FormViewScore(rt::Sprite& target, const Skins& skins) : ListForm(target, skins), flags_(*skins.back()) {}
+    std::vector<std::string> art() const override { return {"Form8"}; }
 
 private:
     void ini() override;

@@ -17,7 +17,7 @@ int wholePixels(double length) {
 
 }  // namespace
 
-void PictureForm::build(std::string_view skinClass, rt::Point box) {
+void PictureForm::iniPicture(std::string_view skinClass, rt::Point box) {
     form_ = skinElement(skin_, skinClass);
     box_ = box;
     clipOf(*form_, "img_gallery")->addChild(holder_);
@@ -51,12 +51,12 @@ void PictureForm::showThumbnail(const rt::BitmapData& picture) {
 }
 
 void FormSendGallery::ini() {
-    build("Form4", {300, 225});
+    iniPicture("Form4", {300, 225});
     Form::ini();
 }
 
 void FormSendLevel::ini() {
-    build("Form13", {225, 225});
+    iniPicture("Form13", {225, 225});
     addText("txt_level_name", LEVEL_NAME_PHRASE);
     addField("level_name", "f_levelname", {.type = FormTextField::TYPE_NO_EMPTY, .focus = true});
     Form::ini();

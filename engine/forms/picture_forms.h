@@ -14,7 +14,7 @@ public:
     using Form::Form;
 
 protected:
-    void build(std::string_view skinClass, rt::Point box);
+    void iniPicture(std::string_view skinClass, rt::Point box);
     void iniEvents() override;
     /// A value that is no bitmap leaves the box empty; a phrase that is not given stays as it was.
     void present(const rt::Value& picture, const rt::Value& titlePhrase, const rt::Value& buttonPhrase);
@@ -33,6 +33,7 @@ private:
 class FormSendGallery final : public PictureForm {
 public:
     using PictureForm::PictureForm;
+    std::vector<std::string> art() const override { return {"Form4"}; }
 
     void iniData(const rt::Value& params) override { present(params[0], params[1], params[2]); }
 
@@ -44,6 +45,7 @@ private:
 class FormSendLevel final : public PictureForm {
 public:
     using PictureForm::PictureForm;
+    std::vector<std::string> art() const override { return {"Form13"}; }
 
     void iniData(const rt::Value& params) override { present(params[2], params[3], params[4]); }
 

@@ -56,31 +56,59 @@ void PrototypeModule::requestSkins() {
     std::vector<std::string> kinds;
     for (const auto& form : description_.forms)
         kinds.insert(kinds.end(), form.skins.begin(), form.skins.end());
-    if (kinds.empty()) return build();
+    if (kinds.empty()) return buildFrom(0);
 
     // Skins are answered in order, so all are in when the last one is.
     const std::string last = kinds.back();
     kinds.pop_back();
     SkinManager& skins = EngineGlobal::skin_manager();
     for (const std::string& kind : kinds) skins.getSkin(kind, [](const SkinItem&) {}).detach();
-    skinRequests_ += skins.getSkin(last, [this](const SkinItem&) { build(); });
+    skinRequests_ += skins.getSkin(last, [this](const SkinItem&) { buildFrom(0); });
 }
 
-void PrototypeModule::build() {
-    for (const auto& form : description_.forms) {
+void PrototypeModule::buildFrom(std::size_t next) {
+    for (; next < description_.forms.size(); ++next) {
+        const auto& described = description_.forms[next];
         Form::Skins skins;
-        for (const std::string& kind : form.skins)
+        for (const std::string& kind : described.skins)
             skins.push_back(EngineGlobal::skin_manager().getSkinFast(kind));
         if (skins.empty()) continue;
-        forms_[form.id] = rt::createClass<Form, rt::Sprite&, Form::Skins>(form.className, *container_, skins);
+        auto form = rt::createClass<Form, rt::Sprite&, Form::Skins>(described.className, *container_, skins);
+        const std::vector<std::string> art = form->art();
+        // Reading a form's art on the spot, or building every form in one turn, would hold up that frame.
+        const auto build = [this, next, &described, form = std::move(form)] {
+            building_ = rt::afterFrames(1, [this, next, &described, form] {
+                form->build();
+                forms_[described.id] = form;
+                buildFrom(next + 1);
+            });
+        };
+        const bool read = std::all_of(skins.begin(), skins.end(), [&art](const SkinItem* skin) {
+            return std::all_of(art.begin(), art.end(),
+                               [skin](const std::string& name) { return skin->isRead(name); });
+        });
+        if (read) {
+            build();
+        } else {
+            building_ = whenRead(skins, art, build);
+        }
+        return;
     }
+    if (forms_.empty()) return buildTheRest();
+    // The start too may be long, so it waits for a turn after the one that built the last form.
+    building_ = rt::afterFrames(1, [this] { buildTheRest(); });
+}
+
+void PrototypeModule::buildTheRest() {
     for (const auto& child : description_.children) {
         children_[child.id] = &dynamic_cast<PrototypeModule&>(EngineGlobal::module(child.className));
     }
     for (const auto& gateway : description_.gateways) {
         gateways_[gateway.id] = rt::createClass<RemotingEngineGateway>(gateway.className);
     }
-    startWhenPainted();
+    if (forms_.empty() || description_.children.empty()) return startWhenPainted();
+    // A child made for the first time reads its description, so the start waits for a turn of its own.
+    building_ = rt::afterFrames(1, [this] { startWhenPainted(); });
 }
 
 void PrototypeModule::startWhenPainted() {
@@ -134,6 +162,7 @@ void PrototypeModule::clearEvents() {
 
 void PrototypeModule::disposeForms() {
     skinRequests_.clear();
+    building_.end();
     startAhead_.clear();
     for (auto& entry : std::exchange(forms_, {})) {
         entry.second->clear();

@@ -66,7 +66,11 @@ private:
     using Listeners = std::vector<ModuleDescription::Listener>;
 
     void requestSkins();
-    void build();
+    /// One form at a time, each once its art is read and on a turn of its own; then, on a turn after the
+    /// last, the rest.
+    void buildFrom(std::size_t next);
+    /// The children, the gateways and then the start.
+    void buildTheRest();
     void startWhenPainted();
     void disposeForms();
     void hideForms();
@@ -95,6 +99,7 @@ private:
     std::vector<std::string> nextParentClearEvents_;
 
     rt::Subscriptions skinRequests_;
+    rt::Subscription building_;
     /// From the building of the forms to the start.
     rt::Subscriptions startAhead_;
     rt::Subscriptions formListeners_;

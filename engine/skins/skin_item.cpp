@@ -1,6 +1,5 @@
 #include "engine/skins/skin_item.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "embedded/skin_bundles.h"
@@ -38,9 +37,8 @@ std::shared_ptr<rt::Library> openLibrary(std::string_view folder) {
 }
 
 struct Reading {
-    const SkinItem* item;
     /// The last first.
-    std::vector<std::string> unread;
+    std::vector<std::pair<const SkinItem*, std::string>> unread;
     std::function<void()> then;
     rt::Subscription nextStep;
 };
@@ -50,7 +48,8 @@ void readSomeLater(const std::shared_ptr<Reading>& reading);
 void readSome(const std::shared_ptr<Reading>& reading) {
     const auto enough = rt::frameSlice();
     while (!reading->unread.empty()) {
-        if (reading->item->readAhead(reading->unread.back(), enough)) reading->unread.pop_back();
+        const auto& [item, className] = reading->unread.back();
+        if (item->readAhead(className, enough)) reading->unread.pop_back();
         if (enough()) break;
     }
     if (!reading->unread.empty()) return readSomeLater(reading);
@@ -123,9 +122,21 @@ bool SkinItem::readAhead(std::string_view className, const std::function<bool()>
     }
 }
 
+bool SkinItem::isRead(std::string_view className) const {
+    return library_->isRead(className);
+}
+
 rt::Subscription SkinItem::whenRead(std::vector<std::string> classNames, std::function<void()> then) const {
-    std::reverse(classNames.begin(), classNames.end());
-    const auto reading = std::make_shared<Reading>(Reading{this, std::move(classNames), std::move(then), {}});
+    return engine::whenRead({this}, classNames, std::move(then));
+}
+
+rt::Subscription whenRead(const std::vector<const SkinItem*>& skins,
+                          const std::vector<std::string>& classNames, std::function<void()> then) {
+    const auto reading = std::make_shared<Reading>(Reading{{}, std::move(then), {}});
+    for (auto skin = skins.rbegin(); skin != skins.rend(); ++skin) {
+        for (auto name = classNames.rbegin(); name != classNames.rend(); ++name)
+            reading->unread.emplace_back(*skin, *name);
+    }
     auto link = std::make_shared<rt::Link>();
     link->onEnd = [reading] {
         reading->nextStep.end();

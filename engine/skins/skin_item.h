@@ -39,6 +39,8 @@ public:
     /// The next step of reading a class's art ahead of its first instance, for as long as `enough` allows;
     /// true once it is read, or when the skin lacks it.
     bool readAhead(std::string_view className, const std::function<bool()>& enough) const;
+    /// Whether a class's first instance finds its art read, as it does when the skin lacks it.
+    bool isRead(std::string_view className) const;
     /// Reads the art of those classes ahead, in slices of the turns to come, and then calls `then`, if any,
     /// unless the handle has ended. Classes that the skin lacks are passed over.
     rt::Subscription whenRead(std::vector<std::string> classNames, std::function<void()> then) const;
@@ -53,5 +55,10 @@ private:
     std::shared_ptr<rt::Library> library_;
     rt::Subscription completion_;
 };
+
+/// `SkinItem::whenRead` over several skins: each class is read from every one of them that has it, skin by
+/// skin.
+rt::Subscription whenRead(const std::vector<const SkinItem*>& skins,
+                          const std::vector<std::string>& classNames, std::function<void()> then);
 
 }  // namespace engine

@@ -78,6 +78,11 @@ bool Library::readAhead(std::string_view className, const std::function<bool()>&
     return symbols.readSome(name, enough);
 }
 
+bool Library::isRead(std::string_view className) const {
+    const std::string name(className);
+    return !content_->symbols.has(name) || content_->symbols.isRead(name);
+}
+
 std::shared_ptr<const Samples> Library::sound(std::string_view className) {
     const std::string name(className);
     const auto file = content_->files.find(name + ".mp3");

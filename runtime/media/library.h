@@ -22,6 +22,8 @@ public:
     /// Reads a symbol ahead of its first instance, a step at a time: each of its files, then its elements
     /// until `enough` holds. True once nothing is left to read, as for a picture or an unknown name.
     bool readAhead(std::string_view className, const std::function<bool()>& enough);
+    /// Whether a first instance would find nothing left to read.
+    bool isRead(std::string_view className) const;
     /// Null when there is no such sound.
     std::shared_ptr<const Samples> sound(std::string_view className);
 

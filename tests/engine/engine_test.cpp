@@ -2,6 +2,7 @@
 
 #include "api/global.h"
 #include "api/localization.h"
+#include "engine/modules/module_top_panel.h"
 #include "engine/register.h"
 #include "host/native/files.h"
 #include "runtime/data/class_registry.h"
@@ -83,6 +84,9 @@ void EngineTest::finishStartUp() {
     advanceFrames(10);
     if (valuesOf(Event::API_INITIALISED).empty())
         engine::raiseClose(engine::EngineCloseEvent::PRELOADER_ON_RESULT);
+    // The top panel that follows builds its form in turns of its own.
+    advanceUntil(
+        [] { return engine::EngineGlobal::module_top_panel().getFormByID(":form:profile") != nullptr; });
     advanceFrames(2);
 }
 

@@ -34,8 +34,8 @@ protected:
     /// Returns as soon as the engine has had its start command.
     void start(const Start& options);
     void start() { start(Start()); }
-    /// Lets the start-up's documents and skins arrive, and closes the start-up screen as its play button
-    /// does.
+    /// Lets the start-up's documents and skins arrive, closes the start-up screen as its play button does,
+    /// and waits for the top panel.
     void finishStartUp();
     /// Both, and then forgets the messages so far.
     void boot(const Start& options);

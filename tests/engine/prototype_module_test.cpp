@@ -88,8 +88,12 @@ protected:
         boot();
         parent.activate({"first"});
         EXPECT_EQ(parent.getFormByID(":form:ask"), nullptr) << "built before its skins had arrived";
-        advanceFrames(3);
+        awaitStart();
         EXPECT_THAT(takeStory(), ElementsAre("shown ask,first"));
+    }
+
+    void awaitStart() {
+        advanceUntil([] { return !story.empty(); });
     }
 
     NoteForm& form(std::string_view id) { return *parent.getFormByID<NoteForm>(id); }
@@ -153,7 +157,7 @@ TEST_F(PrototypeModuleTest, ActionsThatNameNothingDoNothing) {
 
 TEST_F(PrototypeModuleTest, AChildReportsToItsParentAndEndsWithIt) {
     fire("child");
-    advanceFrames();
+    awaitStart();
     raiseClose("child_closed");
     EXPECT_THAT(takeStory(), ElementsAre("shown handed", "shown error"));
     EXPECT_FALSE(child->active());
@@ -178,9 +182,10 @@ TEST_F(PrototypeModuleTest, AnotherModulesPriorityStopsItWithoutEndingIt) {
 TEST_F(PrototypeModuleTest, ActivationsLeaveNothingBehindHoweverTheyEnd) {
     headless.http().fail(server.ADDRESS);
     const auto countAfterARound = [&] {
+        takeStory();
         parent.activate();
         parent.activate();
-        advanceFrames();
+        awaitStart();
         fire("send");
         advanceFrames();
         fire("close", ":form:alert");
