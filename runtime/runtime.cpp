@@ -101,6 +101,7 @@ void Runtime::followFrameRate(double time) {
 }
 
 void Runtime::advance() {
+    schedule::beginTurn();
     renderer_->beginTurn();
     schedule::releaseRetired();
     const double time = now();

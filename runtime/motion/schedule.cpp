@@ -30,6 +30,8 @@ struct Schedule {
     TaskList<TimerTask> timers;
     std::vector<std::shared_ptr<void>> retired;
     std::function<std::uint64_t()> frameNumber;
+    /// The host's work clock when the loop's turn began.
+    double turnBegan = 0;
 };
 
 Schedule& state() {
@@ -54,7 +56,8 @@ bool runFrameTasks(TaskList<FrameTask>& list) {
 std::function<bool()> frameSlice() {
     constexpr double SHARE = 0.25;
     constexpr double SLOWEST_FRAME_RATE = 24;
-    const double end = host().workTime() + SHARE * 1000 / std::max(stage().frameRate(), SLOWEST_FRAME_RATE);
+    // One budget for the turn, however many readers share it: each of them still takes a step.
+    const double end = state().turnBegan + SHARE * 1000 / std::max(stage().frameRate(), SLOWEST_FRAME_RATE);
     return [end] { return host().workTime() >= end; };
 }
 
@@ -107,6 +110,10 @@ std::size_t scheduledCount() {
 }
 
 namespace schedule {
+
+void beginTurn() {
+    state().turnBegan = host().workTime();
+}
 
 void releaseRetired() {
     while (!state().retired.empty()) std::exchange(state().retired, {}).clear();

@@ -35,7 +35,8 @@ Subscription setTimeout(double milliseconds, Callback callback);
 Subscription setInterval(double milliseconds, Callback callback);
 
 /// For work that can wait, such as reading ahead, to check between its steps: true once a quarter of a
-/// frame's work (`Host::workTime`) is done since it was made, so that what is due in the turn is not held up.
+/// frame's work (`Host::workTime`) is done in the loop's turn, so that what is due in it is not held up. All
+/// such work in a turn shares that quarter; each piece of it checks only after a step.
 std::function<bool()> frameSlice();
 
 /// Keeps an object alive until the loop's next turn. Screens and forms are dropped from inside their own
@@ -47,6 +48,8 @@ std::size_t scheduledCount();
 
 /// The loop's side of the above.
 namespace schedule {
+/// Starts the turn's budget of work that can wait.
+void beginTurn();
 void releaseRetired();
 /// Whether something waits for the loop's next turn: what was retired, or work for the end of a turn.
 bool nextTurnWanted();

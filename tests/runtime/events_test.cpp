@@ -104,6 +104,26 @@ TEST_F(Events, AFrameAskedForLaterLetsTheLoopSleepUntilThenAndWhatItMovesWakesNo
     EXPECT_EQ(frameNumber(), start + 62) << "the frames slept through count";
 }
 
+TEST_F(Events, WorkThatCanWaitSharesAQuarterOfTheTurnHoweverManyDoSomeOfIt) {
+    // Two readers in one frame, each taking steps until its slice says enough.
+    std::vector<std::vector<int>> frames;
+    const auto readers = onFrame([&] {
+        std::vector<int>& steps = frames.emplace_back(2);
+        for (int& taken : steps) {
+            const auto enough = frameSlice();
+            do {
+                ++taken;
+            } while (!enough());
+        }
+    });
+    advance(200);
+    ASSERT_GT(frames.size(), 2);
+    for (const auto& steps : frames) {
+        EXPECT_GT(steps[0], 100);
+        EXPECT_EQ(steps[1], 1) << "the first took the turn's share, so the second takes one step";
+    }
+}
+
 TEST_F(Events, ATweenLosesOnlyThePropertiesThatANewerOneTakes) {
     const auto box = addBox(stage(), {0, 0, 10, 10}, 0);
     std::vector<std::string> done;
