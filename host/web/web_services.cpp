@@ -93,9 +93,12 @@ void WebPage::allowDomain(const std::string& domain) {
     offerCallbacks();
 }
 
-void WebPage::offerCallbacks() const {
-    if (!rt::hasListedHost(js::call("pageOrigin").textOr(), allowedDomains_)) return;
-    for (const std::string& name : callbackNames_) js::call("offerCallback", {name});
+void WebPage::offerCallbacks() {
+    if (offered_ == callbackNames_.size()) return;
+    if (!origin_) origin_ = js::call("pageOrigin").textOr();
+    if (!rt::hasListedHost(*origin_, allowedDomains_)) return;
+    for (; offered_ < callbackNames_.size(); ++offered_)
+        js::call("offerCallback", {callbackNames_[offered_]});
 }
 
 void WebShell::openUrl(const std::string& url, const std::string& window) {

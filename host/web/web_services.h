@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <set>
 
 #include "runtime/events/subscription.h"
@@ -51,10 +52,13 @@ public:
     void allowDomain(const std::string& domain) override;
 
 private:
-    void offerCallbacks() const;
+    /// Each callback once, from when the page's host is among the allowed domains.
+    void offerCallbacks();
 
     std::vector<std::string> allowedDomains_;
     std::vector<std::string> callbackNames_;
+    std::size_t offered_ = 0;
+    std::optional<std::string> origin_;
 };
 
 class WebShell final : public rt::Shell {
