@@ -86,15 +86,25 @@ export function createDrawing(screen, program, bridge) {
     }
 
     const isLarge = (canvas) => bytesOf(canvas) > LARGE_SHARE * bytesOf(screen);
+    // Phones run out of canvas memory long before the garbage collector comes.
+    const drop = (context) => Object.assign(context.canvas, { width: 0, height: 0 });
 
     async function makeSpare(width, height) {
         const size = sizeOf({ width, height });
         making.add(size);
         await nextTurn();
         const context = newContext(width, height);
-        if (context) keepSpare(context);
-        else refused.add(size);
         making.delete(size);
+        if (!context) return refused.add(size);
+        keepSpare(context);
+        // Those of other sizes make way, the oldest first, should a raster that is scaled ask for size after size.
+        for (const [other, kept] of spares) {
+            while (other !== size && kept.length && spareBytes > SPARE_SCREENS * bytesOf(screen)) {
+                const spare = kept.shift();
+                spareBytes -= bytesOf(spare.canvas);
+                drop(spare);
+            }
+        }
     }
 
     /** Whatever `draw` changes of the context is undone afterwards. */
@@ -123,10 +133,8 @@ export function createDrawing(screen, program, bridge) {
             const context = contexts.get(id);
             contexts.delete(id);
             if (spareBytes + bytesOf(context.canvas) <= SPARE_SCREENS * bytesOf(screen)) return keepSpare(context);
-            // Phones run out of canvas memory long before the garbage collector comes.
-            const drop = () => Object.assign(context.canvas, { width: 0, height: 0 });
-            if (isLarge(context.canvas)) nextTurn().then(drop);
-            else drop();
+            if (isLarge(context.canvas)) nextTurn().then(() => drop(context));
+            else drop(context);
         },
         save: (id) => contexts.get(id).save(),
         restore: (id) => contexts.get(id).restore(),
