@@ -2,7 +2,7 @@ import assert from 'node:assert/strict';
 import test from 'node:test';
 import { PHONE, withPlayer } from './browser.js';
 
-test('a large canvas is made on a turn of its own, then taken by the program at no cost', () =>
+test('a large canvas is made on a turn of its own, then taken by the program at no cost, and one of the screen\'s size is ready', () =>
     withPlayer(PHONE, async (player) => {
         const { page } = player;
         await page.addInitScript(() => {
@@ -21,13 +21,15 @@ test('a large canvas is made on a turn of its own, then taken by the program at 
             // Of no raster's size, and large beside the screen.
             const [width, height] = [1001, 2003];
             const made = () => madeOfSize[`${width}x${height}`] ?? 0;
-            const steps = [prepareCanvas(width, height), made()];
+            // One of the screen's size is kept ready.
+            const { width: screenWidth, height: screenHeight } = document.querySelector('canvas');
+            const steps = [prepareCanvas(screenWidth, screenHeight), prepareCanvas(width, height), made()];
             await new Promise((resolve) => setTimeout(resolve, 100));
             steps.push(made(), prepareCanvas(width, height));
             createCanvas(width, height);
             steps.push(made());
             return steps;
         });
-        assert.deepEqual(steps, [false, 0, 1, true, 1]);
+        assert.deepEqual(steps, [true, false, 0, 1, true, 1]);
         assert.deepEqual(player.errors, []);
     }));

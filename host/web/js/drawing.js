@@ -97,9 +97,11 @@ export function createDrawing(screen, program, bridge) {
         making.delete(size);
         if (!context) return refused.add(size);
         keepSpare(context);
-        // Those of other sizes make way, the oldest first, should a raster that is scaled ask for size after size.
+        // Those of other sizes than the screen's make way, the oldest first, should a raster that is scaled ask for
+        // size after size.
         for (const [other, kept] of spares) {
-            while (other !== size && kept.length && spareBytes > SPARE_SCREENS * bytesOf(screen)) {
+            const keep = other === size || other === sizeOf(screen);
+            while (!keep && kept.length && spareBytes > SPARE_SCREENS * bytesOf(screen)) {
                 const spare = kept.shift();
                 spareBytes -= bytesOf(spare.canvas);
                 drop(spare);
@@ -119,6 +121,7 @@ export function createDrawing(screen, program, bridge) {
         createCanvas(width, height) {
             const context = takeSpare(width, height) ?? newContext(width, height);
             if (!context) return -1;
+            if (width === screen.width && height === screen.height) keepOneOfTheScreensSize();
             contexts.set(++lastId, context);
             return lastId;
         },
@@ -242,9 +245,19 @@ export function createDrawing(screen, program, bridge) {
         },
     };
 
+    /**
+     * The commonest large rasters are of the screen's size, and one is often wanted on the spot, as a backdrop comes
+     * in: so a spare of that size is kept.
+     */
+    function keepOneOfTheScreensSize() {
+        const size = sizeOf(screen);
+        if (!spares.get(size)?.length && !making.has(size)) makeSpare(screen.width, screen.height);
+    }
+
     /** The screen's pixels are set aside when it is first drawn on, which takes as long as for any large canvas. */
     function prepareScreen() {
         contexts.get(0).clearRect(0, 0, 1, 1);
+        keepOneOfTheScreensSize();
     }
 
     return { imports, services, prepareScreen };

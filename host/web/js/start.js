@@ -76,7 +76,8 @@ export async function start(element, parameters = {}) {
         },
     );
     watchPointer(canvas, emit);
-    // The program has just been linked in, which is long enough for one turn; so is readying the screen.
+    // The program has just been linked in, which is long enough for one turn; so is readying the screen, and a
+    // canvas of its size.
     await nextTurn();
     drawing.prepareScreen();
     await nextTurn();
