@@ -10,8 +10,8 @@ const MITER_LIMIT = 4;
 /** In screens' worth of pixels: what the spare canvases may hold. */
 const SPARE_SCREENS = 2;
 /**
- * A part of a screen's pixels. A phone takes longer to set aside the pixels of a larger canvas, or to drop them,
- * than a slice of painting may last: a full screen's take it about as long as a whole task should.
+ * From what part of a screen's pixels on a canvas is large. A phone takes longer to set aside a large one's pixels,
+ * or to drop them, than a slice of painting may last, and a whole screen's about as long as a task should.
  */
 const LARGE_SHARE = 1 / 8;
 
@@ -86,8 +86,12 @@ export function createDrawing(screen, program, bridge) {
     }
 
     const isLarge = (canvas) => bytesOf(canvas) > LARGE_SHARE * bytesOf(screen);
-    // Phones run out of canvas memory long before the garbage collector comes.
-    const drop = (context) => Object.assign(context.canvas, { width: 0, height: 0 });
+    /** Phones run out of canvas memory long before the garbage collector comes. */
+    function drop(context) {
+        const empty = () => Object.assign(context.canvas, { width: 0, height: 0 });
+        if (isLarge(context.canvas)) nextTurn().then(empty);
+        else empty();
+    }
 
     async function makeSpare(width, height) {
         const size = sizeOf({ width, height });
@@ -95,7 +99,10 @@ export function createDrawing(screen, program, bridge) {
         await nextTurn();
         const context = newContext(width, height);
         making.delete(size);
-        if (!context) return refused.add(size);
+        if (!context) {
+            refused.add(size);
+            return;
+        }
         keepSpare(context);
         // Those of other sizes than the screen's make way, the oldest first, should a raster that is scaled ask for
         // size after size.
@@ -136,8 +143,7 @@ export function createDrawing(screen, program, bridge) {
             const context = contexts.get(id);
             contexts.delete(id);
             if (spareBytes + bytesOf(context.canvas) <= SPARE_SCREENS * bytesOf(screen)) return keepSpare(context);
-            if (isLarge(context.canvas)) nextTurn().then(() => drop(context));
-            else drop(context);
+            drop(context);
         },
         save: (id) => contexts.get(id).save(),
         restore: (id) => contexts.get(id).restore(),
@@ -257,10 +263,9 @@ export function createDrawing(screen, program, bridge) {
     /** The screen's pixels are set aside when it is first drawn on, which takes as long as for any large canvas. */
     function prepareScreen() {
         contexts.get(0).clearRect(0, 0, 1, 1);
-        keepOneOfTheScreensSize();
     }
 
-    return { imports, services, prepareScreen };
+    return { imports, services, prepareScreen, keepOneOfTheScreensSize };
 }
 
 async function loadImage(file) {
