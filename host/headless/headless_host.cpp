@@ -23,10 +23,7 @@ rt::Facts installedFacts() {
 }  // namespace
 
 HeadlessHost::HeadlessHost(const rt::Viewport& viewport, std::uint64_t seed)
-    : seed_(seed),
-      facts_(installedFacts()),
-      graphics_([this](std::function<void()> task) { tasks_.post(std::move(task)); }),
-      runtime_(*this, viewport) {
+    : seed_(seed), facts_(installedFacts()), runtime_(*this, viewport) {
     installNativeCodecs();
 }
 

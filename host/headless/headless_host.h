@@ -3,7 +3,7 @@
 #include <functional>
 #include <map>
 
-#include "host/cairo/cairo_graphics.h"
+#include "host/headless/headless_graphics.h"
 #include "host/headless/recording_audio.h"
 #include "host/headless/recording_shell.h"
 #include "host/headless/scripted_http.h"
@@ -27,7 +27,7 @@ public:
     rt::Facts& editFacts() { return facts_; }
 
     const rt::Facts& facts() const override { return facts_; }
-    rt::Graphics& graphics() override { return graphics_; }
+    HeadlessGraphics& graphics() override { return graphics_; }
     RecordingAudio& audio() override { return audio_; }
     ScriptedHttp& http() override { return http_; }
     ScriptedStorage& storage() override { return storage_; }
@@ -81,7 +81,7 @@ private:
     static constexpr double WORK_STEP = 0.01;
     double worked_ = 0;
     TaskQueue tasks_;
-    CairoGraphics graphics_;
+    HeadlessGraphics graphics_{tasks_};
     RecordingAudio audio_{tasks_};
     ScriptedHttp http_{tasks_};
     ScriptedStorage storage_;

@@ -13,6 +13,7 @@ void web_take(std::uint8_t* message);
 
 // js/drawing.js. Drawing is too frequent for the bridge: paths are read straight from memory.
 int web_createCanvas(int width, int height);
+bool web_prepareCanvas(int width, int height);
 void web_releaseCanvas(int canvas);
 void web_save(int canvas);
 void web_restore(int canvas);

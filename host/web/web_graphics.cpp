@@ -108,6 +108,10 @@ std::shared_ptr<rt::Canvas> WebGraphics::createCanvas(int width, int height) {
     return std::make_shared<WebCanvas>(id, width, height);
 }
 
+bool WebGraphics::prepareCanvas(int width, int height) {
+    return web_prepareCanvas(width, height);
+}
+
 double WebGraphics::measureText(std::string_view text, const rt::Font& font) {
     return web_measureText(text.data(), text.size(), font.size, font.bold);
 }

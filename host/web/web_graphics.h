@@ -51,6 +51,7 @@ private:
 class WebGraphics final : public rt::Graphics {
 public:
     std::shared_ptr<rt::Canvas> createCanvas(int width, int height) override;
+    bool prepareCanvas(int width, int height) override;
     double measureText(std::string_view text, const rt::Font& font) override;
     std::vector<std::string> fontNames() const override { return {"Comfortaa", "DejaVu Sans"}; }
     void decodeImage(rt::Bytes file, std::function<void(std::shared_ptr<rt::Canvas>)> done) override;

@@ -57,6 +57,9 @@ public:
 
     /// Both sides are at least 1.
     virtual std::shared_ptr<Canvas> createCanvas(int width, int height) = 0;
+    /// Whether `createCanvas` makes one of that size at once. A host that takes longer to make it than a
+    /// slice of work may last says no, and makes one on a turn of its own for a later `createCanvas`.
+    virtual bool prepareCanvas(int /*width*/, int /*height*/) { return true; }
     /// How far the text advances.
     virtual double measureText(std::string_view text, const Font& font) = 0;
     virtual std::vector<std::string> fontNames() const = 0;

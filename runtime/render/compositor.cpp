@@ -123,6 +123,10 @@ bool Compositor::paintAhead(const DisplayItem& item, std::uint64_t stamp,
         worked_ = true;
         if (enough()) return false;
     }
+    // Where a canvas takes longer to make than a slice lasts, the host makes it on a turn of its own.
+    if (isNew && !host().graphics().prepareCanvas(static_cast<int>(item.extent.width),
+                                                  static_cast<int>(item.extent.height)))
+        return false;
     Raster* raster = isNew ? startRaster(item, stamp) : &found->second;
     if (!raster) return true;
     worked_ = true;

@@ -316,6 +316,29 @@ TEST_F(PaintingAhead, WhatIsExpectedIsPaintedUntilItsHandleEnds) {
     EXPECT_EQ(rasterCounts().ahead, painted.ahead) << "an ended expectation is painted no more";
 }
 
+TEST_F(PaintingAhead, ALargeCanvasIsMadeOnATurnOfItsOwnAndNotWithinASlice) {
+    headless.paintEveryTurn = true;
+    advance(0);
+    auto& graphics = headless.graphics();
+    graphics.largePixels = 200 * 200;
+    const auto sheet = std::make_shared<Sprite>();
+    addBox(*sheet, {0, 0, 300, 250}, 0x336699);
+    const auto badge = symbol(SCENE);
+    Subscriptions expected;
+    expected += expect(sheet, stage());
+    expected += expect(badge, stage());
+    advance(1000);
+    EXPECT_GE(rasterCounts().ahead, 2U);
+    EXPECT_EQ(graphics.largeMadeOnTheSpot, 0);
+
+    const std::size_t before = rasterCounts().onDemand;
+    stage().addChild(sheet);
+    stage().addChild(badge);
+    advanceFrames();
+    EXPECT_EQ(rasterCounts().onDemand, before);
+    EXPECT_EQ(graphics.largeMadeOnTheSpot, 0);
+}
+
 TEST_F(PaintingAhead, RastersMadeAheadKeepToTheCacheAndTheNewestComeFirst) {
     headless.paintEveryTurn = true;
     // Each at a scale of its own, so that every one needs a raster about the size of the screen.

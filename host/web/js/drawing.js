@@ -1,5 +1,6 @@
 import { fromBinaryText } from './binary_text.js';
 import { FONT_SIZE, setFont } from './fonts.js';
+import { nextTurn } from './turns.js';
 
 // In the order of rt::Path::Verb, rt::Stroke::Cap and rt::Stroke::Join.
 const [MOVE, LINE, CUBIC] = [0, 1, 2];
@@ -8,6 +9,11 @@ const JOINS = ['miter', 'round', 'bevel'];
 const MITER_LIMIT = 4;
 /** In screens' worth of pixels: what the spare canvases may hold. */
 const SPARE_SCREENS = 2;
+/**
+ * From what part of a screen's pixels on a canvas is large. A phone takes longer to set aside a large one's pixels,
+ * or to drop them, than a slice of painting may last, and a whole screen's about as long as a task should.
+ */
+const LARGE_SHARE = 1 / 8;
 
 const css = (rgb, alpha) => `rgba(${rgb >> 16},${(rgb >> 8) & 255},${rgb & 255},${alpha})`;
 const fillRule = (evenOdd) => (evenOdd ? 'evenodd' : 'nonzero');
@@ -31,6 +37,9 @@ export function createDrawing(screen, program, bridge) {
      */
     const spares = new Map();
     let spareBytes = 0;
+    /** Sizes of large canvases that are being made on turns of their own, and those that could not be. */
+    const making = new Set();
+    const refused = new Set();
 
     const numbers = (address, count) => program.HEAPF64.subarray(address / 8, address / 8 + count);
 
@@ -69,6 +78,44 @@ export function createDrawing(screen, program, bridge) {
         return context;
     }
 
+    function keepSpare(context) {
+        spareBytes += bytesOf(context.canvas);
+        const size = sizeOf(context.canvas);
+        if (!spares.has(size)) spares.set(size, []);
+        spares.get(size).push(context);
+    }
+
+    const isLarge = (canvas) => bytesOf(canvas) > LARGE_SHARE * bytesOf(screen);
+    /** Phones run out of canvas memory long before the garbage collector comes. */
+    function drop(context) {
+        const empty = () => Object.assign(context.canvas, { width: 0, height: 0 });
+        if (isLarge(context.canvas)) nextTurn().then(empty);
+        else empty();
+    }
+
+    async function makeSpare(width, height) {
+        const size = sizeOf({ width, height });
+        making.add(size);
+        await nextTurn();
+        const context = newContext(width, height);
+        making.delete(size);
+        if (!context) {
+            refused.add(size);
+            return;
+        }
+        keepSpare(context);
+        // Those of other sizes than the screen's make way, the oldest first, should a raster that is scaled ask for
+        // size after size.
+        for (const [other, kept] of spares) {
+            const keep = other === size || other === sizeOf(screen);
+            while (!keep && kept.length && spareBytes > SPARE_SCREENS * bytesOf(screen)) {
+                const spare = kept.shift();
+                spareBytes -= bytesOf(spare.canvas);
+                drop(spare);
+            }
+        }
+    }
+
     /** Whatever `draw` changes of the context is undone afterwards. */
     function briefly(id, draw) {
         const context = paint(id);
@@ -81,22 +128,22 @@ export function createDrawing(screen, program, bridge) {
         createCanvas(width, height) {
             const context = takeSpare(width, height) ?? newContext(width, height);
             if (!context) return -1;
+            if (width === screen.width && height === screen.height) keepOneOfTheScreensSize();
             contexts.set(++lastId, context);
             return lastId;
+        },
+        /** Whether a canvas of that size is made at once. A large one that is not is made on a turn of its own. */
+        prepareCanvas(width, height) {
+            const size = sizeOf({ width, height });
+            if (!isLarge({ width, height }) || spares.get(size)?.length || refused.has(size)) return true;
+            if (!making.has(size)) makeSpare(width, height);
+            return false;
         },
         releaseCanvas(id) {
             const context = contexts.get(id);
             contexts.delete(id);
-            const bytes = bytesOf(context.canvas);
-            if (spareBytes + bytes <= SPARE_SCREENS * bytesOf(screen)) {
-                spareBytes += bytes;
-                const size = sizeOf(context.canvas);
-                if (!spares.has(size)) spares.set(size, []);
-                spares.get(size).push(context);
-                return;
-            }
-            // Phones run out of canvas memory long before the garbage collector comes.
-            Object.assign(context.canvas, { width: 0, height: 0 });
+            if (spareBytes + bytesOf(context.canvas) <= SPARE_SCREENS * bytesOf(screen)) return keepSpare(context);
+            drop(context);
         },
         save: (id) => contexts.get(id).save(),
         restore: (id) => contexts.get(id).restore(),
@@ -204,7 +251,21 @@ export function createDrawing(screen, program, bridge) {
         },
     };
 
-    return { imports, services };
+    /**
+     * The commonest large rasters are of the screen's size, and one is often wanted on the spot, as a backdrop comes
+     * in: so a spare of that size is kept.
+     */
+    function keepOneOfTheScreensSize() {
+        const size = sizeOf(screen);
+        if (!spares.get(size)?.length && !making.has(size)) makeSpare(screen.width, screen.height);
+    }
+
+    /** The screen's pixels are set aside when it is first drawn on, which takes as long as for any large canvas. */
+    function prepareScreen() {
+        contexts.get(0).clearRect(0, 0, 1, 1);
+    }
+
+    return { imports, services, prepareScreen, keepOneOfTheScreensSize };
 }
 
 async function loadImage(file) {

@@ -76,7 +76,11 @@ export async function start(element, parameters = {}) {
         },
     );
     watchPointer(canvas, emit);
-    // The program has just been linked in, which is long enough for one turn.
+    // The program has just been linked in, which is long enough for one turn; so is readying the screen.
+    await nextTurn();
+    drawing.prepareScreen();
     await nextTurn();
     emit('start', settings);
+    // Once the first frame is shown, which it would hold up.
+    drawing.keepOneOfTheScreensSize();
 }
