@@ -1,5 +1,9 @@
 #include "portal/records/records.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <algorithm>
 
 #include "embedded/portal_schema.h"
@@ -23,8 +27,22 @@ void addSkeletonColumns(Database& database) {
 
 }  // namespace
 
+// Two copies that start at once would both set the file up, and SQLite lets the second fail at once, rather
+// than wait, while the first changes its journal. Where the lock cannot be had, as in a folder that cannot be
+// written, setting up goes on without it.
+Records::SetUpLock::SetUpLock(const std::filesystem::path& file) {
+    if (file == IN_MEMORY) return;
+    descriptor_ = ::open((file.string() + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (descriptor_ >= 0) ::flock(descriptor_, LOCK_EX);
+}
+
+Records::SetUpLock::~SetUpLock() {
+    // Closing it lets the lock go.
+    if (descriptor_ >= 0) ::close(descriptor_);
+}
+
 Records::Records(const std::filesystem::path& file, Clock clock)
-    : file_(file), database_(file), clock_(std::move(clock)) {
+    : file_(file), setUp_(std::in_place, file), database_(file), clock_(std::move(clock)) {
     Transaction setUp(*this);
     addSkeletonColumns(database_);
     database_.runScript(std::string(rt::asText(embedded::portal_schema())));
@@ -36,6 +54,7 @@ Records::Records(const std::filesystem::path& file, Clock clock)
     for (const Board& board : catalog().boards) addKey(board.id);
     for (const Medal& medal : catalog().medals) addKey(medal.id);
     setUp.commit();
+    setUp_.reset();
 }
 
 std::unique_ptr<Database> Records::lendReader() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <mutex>
+#include <optional>
 #include <vector>
 
 #include "portal/records/accounts.h"
@@ -25,8 +26,21 @@ private:
     std::unique_ptr<Database> lendReader();
     void takeBack(std::unique_ptr<Database> reader);
 
+    /// Held while the records are set up, and let go once they are.
+    class SetUpLock {
+    public:
+        explicit SetUpLock(const std::filesystem::path& file);
+        ~SetUpLock();
+        SetUpLock(const SetUpLock&) = delete;
+        SetUpLock& operator=(const SetUpLock&) = delete;
+
+    private:
+        int descriptor_ = -1;
+    };
+
     const std::filesystem::path file_;
     std::mutex mutex_;
+    std::optional<SetUpLock> setUp_;
     Database database_;
     Clock clock_;
 
