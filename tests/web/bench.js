@@ -368,12 +368,18 @@ async function firstMinute(sizeName, slowdown) {
     });
 }
 
+/** A session of the browser's own protocol with the page, its processor slowed `slowdown` times, its metrics on. */
+async function slowedDown(page, slowdown) {
+    const cdp = await page.context().newCDPSession(page);
+    await cdp.send('Performance.enable');
+    await cdp.send('Emulation.setCPUThrottlingRate', { rate: slowdown });
+    return cdp;
+}
+
 async function measure(sizeName, slowdown) {
     await withPlayer(SIZES[sizeName], async (player) => {
         const { page } = player;
-        const cdp = await page.context().newCDPSession(page);
-        await cdp.send('Performance.enable');
-        await cdp.send('Emulation.setCPUThrottlingRate', { rate: slowdown });
+        const cdp = await slowedDown(page, slowdown);
         await player.open();
         await pause(SETTLE_TIME);
         const blit = await measureBlit(page);
@@ -410,9 +416,7 @@ async function measure(sizeName, slowdown) {
 async function measureLevelAtRest(sizeName, slowdown) {
     await withPlayer(SIZES[sizeName], async (player) => {
         const { page } = player;
-        const cdp = await page.context().newCDPSession(page);
-        await cdp.send('Performance.enable');
-        await cdp.send('Emulation.setCPUThrottlingRate', { rate: slowdown });
+        const cdp = await slowedDown(page, slowdown);
         await player.open();
         await player.beginEasyMode();
         if (!player.device.hasTouch) {
