@@ -44,6 +44,9 @@ export async function start(element, parameters = {}) {
     const drawing = createDrawing(canvas, program, bridge);
     program.imports = { ...bridge.imports, ...drawing.imports };
     const [settings] = await Promise.all([fetchSettings(), createProgram(program), loadFonts(import.meta.url)]);
+    // Instantiating the program and linking it in take the turn in which it arrives; fitting the screen to the
+    // page is long enough for one of its own.
+    await nextTurn();
 
     element.replaceChildren(canvas);
     const { emit } = bridge;
