@@ -201,19 +201,18 @@ def link_within(code, entry_points):
         if kind == 6:
             return rewrite_globals(reader, renumber)
         if kind == 10:
-            out = bytearray()
-            count = reader.number()
-            out += number(count)
-            for _ in range(count):
+
+            def body():
                 size = reader.number()
                 body_end = reader.at + size
                 body_start = reader.at
                 for _ in range(reader.number()):
                     reader.number()
                     reader.byte()
-                body = code[body_start : reader.at] + rewrite_instructions(reader, renumber, body_end)
-                out += number(len(body)) + body
-            return bytes(out)
+                rewritten = code[body_start : reader.at] + rewrite_instructions(reader, renumber, body_end)
+                return number(len(rewritten)) + rewritten
+
+            return rewrite_vector(reader, body)
         return code[start:end]
 
     def rewrite_custom(start, end):
@@ -230,38 +229,36 @@ def link_within(code, entry_points):
     return bytes(out)
 
 
+def rewrite_vector(reader, item):
+    """A vector: its length, then each item as `item` reads and rewrites it."""
+    return number(count := reader.number()) + b"".join(item() for _ in range(count))
+
+
 def rewrite_elements(reader, renumber):
-    out = bytearray()
-    count = reader.number()
-    out += number(count)
-    for _ in range(count):
+    def segment():
         begin = reader.at
         flags = reader.number()
         if flags & 2 and not flags & 1:
             reader.number()  # the table
-        out += reader.data[begin : reader.at]
+        out = bytearray(reader.data[begin : reader.at])
         if not flags & 1:
             out += rewrite_instructions(reader, renumber)
         if flags & 3:
             out.append(reader.byte())  # the kind of element, or its type
-        items = reader.number()
-        out += number(items)
-        for _ in range(items):
-            out += rewrite_instructions(reader, renumber) if flags & 4 else number(renumber(reader.number()))
-    return bytes(out)
+        if flags & 4:
+            return bytes(out) + rewrite_vector(reader, lambda: rewrite_instructions(reader, renumber))
+        return bytes(out) + rewrite_vector(reader, lambda: number(renumber(reader.number())))
+
+    return rewrite_vector(reader, segment)
 
 
 def rewrite_globals(reader, renumber):
-    out = bytearray()
-    count = reader.number()
-    out += number(count)
-    for _ in range(count):
-        out += reader.data[reader.at : reader.at + 2]
+    def initialised():
+        kind = reader.data[reader.at : reader.at + 2]  # its type, and whether it changes
         reader.at += 2
-        out += rewrite_instructions(reader, renumber)
-    return bytes(out)
+        return kind + rewrite_instructions(reader, renumber)
 
-
+    return rewrite_vector(reader, initialised)
 
 
 def rewrite_names(reader, end, dropped, renumber):
