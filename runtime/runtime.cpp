@@ -101,7 +101,7 @@ void Runtime::followFrameRate(double time) {
 }
 
 void Runtime::advance() {
-    schedule::beginTurn();
+    schedule::beginTurn(renderer_->still());
     renderer_->beginTurn();
     schedule::releaseRetired();
     const double time = now();

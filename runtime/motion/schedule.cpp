@@ -30,8 +30,10 @@ struct Schedule {
     TaskList<TimerTask> timers;
     std::vector<std::shared_ptr<void>> retired;
     std::function<std::uint64_t()> frameNumber;
-    /// The host's work clock when the loop's turn began.
+    /// The host's work clock when the loop's turn began, and what of a frame's time may go to work that can
+    /// wait.
     double turnBegan = 0;
+    double share = 0;
 };
 
 Schedule& state() {
@@ -53,11 +55,14 @@ bool runFrameTasks(TaskList<FrameTask>& list) {
 
 }  // namespace
 
-std::function<bool()> frameSlice() {
-    constexpr double SHARE = 0.25;
+double workAheadTime() {
     constexpr double SLOWEST_FRAME_RATE = 24;
+    return state().share * 1000 / std::max(stage().frameRate(), SLOWEST_FRAME_RATE);
+}
+
+std::function<bool()> frameSlice() {
     // One budget for the turn, however many readers share it: each of them still takes a step.
-    const double end = state().turnBegan + SHARE * 1000 / std::max(stage().frameRate(), SLOWEST_FRAME_RATE);
+    const double end = state().turnBegan + workAheadTime();
     return [end] { return host().workTime() >= end; };
 }
 
@@ -111,8 +116,13 @@ std::size_t scheduledCount() {
 
 namespace schedule {
 
-void beginTurn() {
+void beginTurn(bool still) {
+    // A quarter leaves the rest of the frame to what moves; with nothing moving, the turn need only stay
+    // short enough that a press is answered at once.
+    constexpr double MOVING_SHARE = 0.25;
+    constexpr double STILL_SHARE = 0.75;
     state().turnBegan = host().workTime();
+    state().share = still ? STILL_SHARE : MOVING_SHARE;
 }
 
 void releaseRetired() {

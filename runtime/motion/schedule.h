@@ -34,9 +34,12 @@ Subscription onFrameConstructed(Callback callback);
 Subscription setTimeout(double milliseconds, Callback callback);
 Subscription setInterval(double milliseconds, Callback callback);
 
-/// For work that can wait, such as reading ahead, to check between its steps: true once a quarter of a
-/// frame's work (`Host::workTime`) is done in the loop's turn, so that what is due in it is not held up. All
-/// such work in a turn shares that quarter; each piece of it checks only after a step.
+/// What work that can wait may take of this turn, in milliseconds: a quarter of a frame, so that what is due
+/// in it is not held up, or three quarters while the screen is still, when no motion would be.
+double workAheadTime();
+/// For reading ahead to check between its steps: true once `workAheadTime` has gone by on the host's work
+/// clock (`Host::workTime`) since the loop's turn began. All readers in a turn share it; each of them checks
+/// only after a step.
 std::function<bool()> frameSlice();
 
 /// Keeps an object alive until the loop's next turn. Screens and forms are dropped from inside their own
@@ -48,8 +51,8 @@ std::size_t scheduledCount();
 
 /// The loop's side of the above.
 namespace schedule {
-/// Starts the turn's budget of work that can wait.
-void beginTurn();
+/// Starts the turn's budget of work that can wait: `still` when the last frame shown changed nothing.
+void beginTurn(bool still);
 void releaseRetired();
 /// Whether something waits for the loop's next turn: what was retired, or work for the end of a turn.
 bool nextTurnWanted();

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "runtime/display/stage.h"
+#include "runtime/motion/schedule.h"
 #include "runtime/platform/host.h"
 #include "runtime/render/expectation.h"
 #include "runtime/render/shown_frame.h"
@@ -15,8 +16,6 @@ namespace {
 /// Room for a screen, the gate over it and the screen that follows.
 constexpr std::size_t CACHED_SCREENS = 6;
 constexpr std::size_t SMALLEST_CACHE = 16 << 20;
-/// Of each frame's time, what the turn may take when it paints ahead.
-constexpr double AHEAD_SHARE = 0.25;
 
 Renderer* live = nullptr;
 
@@ -57,6 +56,7 @@ std::vector<Rect> Renderer::paint(Canvas& screen, const DisplayObject* overlay) 
     auto damage = background_ == stage().color() ? damageBetween(shown_, items) : std::vector{screenArea_};
     background_ = stage().color();
     shown_ = std::move(items);
+    still_ = damage.empty();
 
     const Expected expected = expectedItems();
     beginFrame(expected);
@@ -70,6 +70,7 @@ std::vector<Rect> Renderer::paint(Canvas& screen, const DisplayObject* overlay) 
 }
 
 void Renderer::paintAhead() {
+    still_ = true;
     const Expected expected = expectedItems();
     beginFrame(expected);
     paintAhead(expected, false);
@@ -98,9 +99,8 @@ void Renderer::paintAhead(const Expected& expected, bool shown) {
     workAhead_ = false;
     if (expected.items.empty() || stage().frameRate() <= 0) return;
     using Clock = std::chrono::steady_clock;
-    const auto end =
-        turnBegan_ + std::chrono::duration_cast<Clock::duration>(
-                         std::chrono::duration<double, std::milli>(AHEAD_SHARE * 1000 / stage().frameRate()));
+    const auto end = turnBegan_ + std::chrono::duration_cast<Clock::duration>(
+                                      std::chrono::duration<double, std::milli>(workAheadTime()));
     workAhead_ = !compositor_.paintAhead(
         expected.items,
         [&] {

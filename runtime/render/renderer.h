@@ -27,6 +27,8 @@ public:
     void paintAhead();
     /// Whether expected rasters are left that would fit the cache.
     bool hasWorkAhead() const { return workAhead_; }
+    /// Whether the last frame changed nothing on the screen.
+    bool still() const { return still_; }
     void forgetScreen() { background_.reset(); }
     /// Null while the screen's content is unknown.
     std::shared_ptr<ShownFrame> shownFrame() const;
@@ -49,6 +51,7 @@ private:
     std::optional<Color> background_;
     Rect screenArea_;
     bool workAhead_ = false;
+    bool still_ = false;
     bool paintedThisTurn_ = false;
     std::chrono::steady_clock::time_point turnBegan_;
 };

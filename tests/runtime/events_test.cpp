@@ -104,7 +104,7 @@ TEST_F(Events, AFrameAskedForLaterLetsTheLoopSleepUntilThenAndWhatItMovesWakesNo
     EXPECT_EQ(frameNumber(), start + 62) << "the frames slept through count";
 }
 
-TEST_F(Events, WorkThatCanWaitSharesAQuarterOfTheTurnHoweverManyDoSomeOfIt) {
+TEST_F(Events, WorkThatCanWaitSharesAQuarterOfTheTurnOrThreeQuartersWhileTheScreenIsStill) {
     // Two readers in one frame, each taking steps until its slice says enough.
     std::vector<std::vector<int>> frames;
     const auto readers = onFrame([&] {
@@ -116,11 +116,22 @@ TEST_F(Events, WorkThatCanWaitSharesAQuarterOfTheTurnHoweverManyDoSomeOfIt) {
             } while (!enough());
         }
     });
+    headless.paintEveryTurn = true;
+    const auto box = addBox(stage(), {0, 0, 10, 10}, 0xFF0000);
+    auto moving = onFrame([&] { box->setX(box->x() + 1); });
     advance(200);
     ASSERT_GT(frames.size(), 2);
-    for (const auto& steps : frames) {
-        EXPECT_GT(steps[0], 100);
-        EXPECT_EQ(steps[1], 1) << "the first took the turn's share, so the second takes one step";
+    const std::vector<int> whileMoving = frames.back();
+    for (const auto& steps : frames) EXPECT_EQ(steps[1], 1) << "the first took the turn's share";
+    moving.end();
+    frames.clear();
+    advance(200);
+    ASSERT_GT(frames.size(), 2);
+    // The first turn after it stops follows a frame in which it moved.
+    for (std::size_t i = 1; i < frames.size(); ++i) {
+        EXPECT_NEAR(frames[i][0], 3 * whileMoving[0], whileMoving[0] / 10)
+            << "three quarters, not one: " << i;
+        EXPECT_EQ(frames[i][1], 1);
     }
 }
 
