@@ -480,6 +480,9 @@ const SCRIPT = new Set(['FunctionCall', 'TimerFire', 'FireAnimationFrame', 'Even
     'v8.compile', 'v8.compileModule', 'v8.evaluateModule', 'v8.callFunction', 'FireIdleCallback', 'XHRLoad',
     'ResourceReceivedData', 'BlinkScheduler_PerformMicrotaskCheckpoint']);
 
+/** Script in a task of the test's driver: its own, and the microtasks that follow any script. */
+const DRIVERS = new Set(['EvaluateScript', 'BlinkScheduler_PerformMicrotaskCheckpoint']);
+
 /** Work that the browser does for itself, whoever's task it falls in. */
 const BROWSERS_OWN = new Set(['AudioContext::AudioContext', 'MajorGC', 'MinorGC', 'Commit', 'Paint', 'Layout',
     'UpdateLayoutTree', 'ImageDecodeTask', 'Decode Image', ...Object.keys(BROWSER_WORK)]);
@@ -528,22 +531,25 @@ class SessionTimeline extends Timeline {
                     return undefined;
                 const script = inside.some((event) => SCRIPT.has(event.name));
                 // The page has modules only: a classic script is the one that the test's driver injects.
+                // The microtasks that follow any script are not the game's by themselves.
                 const injected = inside.some((event) => event.name === 'EvaluateScript');
-                if (injected && !inside.some((event) => SCRIPT.has(event.name) && event.name !== 'EvaluateScript'))
-                    return undefined;
-                // What the browser does for itself within a task, outermost first.
-                let [own, ownEnd, ownNames] = [0, 0, new Set()];
+                const alsoRan = (event) => SCRIPT.has(event.name) && !DRIVERS.has(event.name);
+                if (injected && !inside.some(alsoRan)) return undefined;
+                // What the browser does for itself within a task, outermost first, and by name the kinds of it
+                // that took over 5 ms in all, such as the many short compilations of functions on first call.
+                let [own, ownEnd, ownKinds] = [0, 0, new Map()];
                 for (const event of inside.filter((event) => BROWSERS_OWN.has(event.name) && event.ph === 'X')) {
                     if (event.ts < ownEnd) continue;
                     [own, ownEnd] = [own + event.dur / 1000, event.ts + event.dur];
-                    if (event.dur > 5000) ownNames.add(event.name);
+                    ownKinds.set(event.name, (ownKinds.get(event.name) ?? 0) + event.dur / 1000);
                 }
+                const ownNames = [...ownKinds].filter(([, time]) => time > 5).sort((a, b) => b[1] - a[1]);
                 const named = inside
                     .filter((event) => event.ph === 'X' && event.dur > task.dur / 5 && !BROWSERS_OWN.has(event.name))
                     .map((event) => event.args?.data?.type || event.args?.data?.functionName || event.name)
                     .filter((name) => !/^ThreadControllerImpl|^Receive mojo/.test(name));
                 const ran = [...new Set(named)].slice(0, 4).join(', ');
-                const browsers = `the browser's own work ${own.toFixed(0)} ms (${[...ownNames].join(', ')})`;
+                const browsers = `the browser's own work ${own.toFixed(0)} ms (${ownNames.map(([name]) => name).join(', ')})`;
                 return {
                     start: task.ts / 1000,
                     length: task.dur / 1000,

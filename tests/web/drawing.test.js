@@ -33,3 +33,43 @@ test('a large canvas is made on a turn of its own, then taken by the program at 
         assert.deepEqual(steps, [true, false, 0, 1, true, 1]);
         assert.deepEqual(player.errors, []);
     }));
+
+test('canvases that the program lets go are emptied on later turns, no more than a large one\'s pixels a turn', () =>
+    withPlayer(PHONE, async (player) => {
+        const { page } = player;
+        await page.addInitScript(() => {
+            const { getContext } = HTMLCanvasElement.prototype;
+            window.canvases = [];
+            HTMLCanvasElement.prototype.getContext = function (...values) {
+                canvases.push(this);
+                return getContext.apply(this, values);
+            };
+        });
+        await player.load();
+        await player.see('btn_play');
+        const emptied = await page.evaluate(async () => {
+            const { createCanvas, releaseCanvas } = program.imports;
+            // Of no raster's size, so that no spare is taken; sixty of them hold more than the spares may.
+            const [width, height] = [1001, 151];
+            const ids = Array.from({ length: 60 }, () => createCanvas(width, height));
+            const ours = canvases.filter((canvas) => canvas.width === width && canvas.height === height);
+            const count = () => ours.filter((canvas) => canvas.width === 0).length;
+            ids.forEach(releaseCanvas);
+            const counts = [count()];
+            const channel = new MessageChannel();
+            for (let turn = 0; turn < 60; ++turn) {
+                await new Promise((resolve) => {
+                    channel.port1.onmessage = resolve;
+                    channel.port2.postMessage(null);
+                });
+                counts.push(count());
+            }
+            return counts;
+        });
+        const screen = 1170 * 2532 * 4;
+        const perTurn = Math.floor(screen / 8 / (1001 * 151 * 4));
+        assert.equal(emptied[0], 0, 'none on the turn that lets them go');
+        assert.ok(emptied.at(-1) > 20, `${emptied.at(-1)} emptied`);
+        for (let turn = 1; turn < emptied.length; ++turn) assert.ok(emptied[turn] - emptied[turn - 1] <= perTurn);
+        assert.deepEqual(player.errors, []);
+    }));

@@ -40,6 +40,8 @@ export function createDrawing(screen, program, bridge) {
     /** Sizes of large canvases that are being made on turns of their own, and those that could not be. */
     const making = new Set();
     const refused = new Set();
+    /** Canvases whose pixels are to be dropped, the first the next. */
+    const dropping = [];
 
     const numbers = (address, count) => program.HEAPF64.subarray(address / 8, address / 8 + count);
 
@@ -85,12 +87,27 @@ export function createDrawing(screen, program, bridge) {
         spares.get(size).push(context);
     }
 
-    const isLarge = (canvas) => bytesOf(canvas) > LARGE_SHARE * bytesOf(screen);
-    /** Phones run out of canvas memory long before the garbage collector comes. */
+    const largeBytes = () => LARGE_SHARE * bytesOf(screen);
+    const isLarge = (canvas) => bytesOf(canvas) > largeBytes();
+    /**
+     * Phones run out of canvas memory long before the garbage collector comes, so a canvas's pixels are dropped as
+     * it goes. That takes a phone about as long as setting them aside: they go on later turns, a large canvas's
+     * worth a turn, or one larger canvas.
+     */
     function drop(context) {
-        const empty = () => Object.assign(context.canvas, { width: 0, height: 0 });
-        if (isLarge(context.canvas)) nextTurn().then(empty);
-        else empty();
+        if (dropping.push(context.canvas) === 1) dropOverTurns();
+    }
+
+    async function dropOverTurns() {
+        while (dropping.length) {
+            await nextTurn();
+            let bytes = 0;
+            do {
+                const canvas = dropping.shift();
+                bytes += bytesOf(canvas);
+                Object.assign(canvas, { width: 0, height: 0 });
+            } while (dropping.length && bytes + bytesOf(dropping[0]) <= largeBytes());
+        }
     }
 
     async function makeSpare(width, height) {
