@@ -66,6 +66,21 @@ TEST_F(FirstGateTest, TheStartUpScreenStaysInViewUntilTheFirstGateCoversIt) {
     EXPECT_TRUE(find("btn_preview"));
 }
 
+TEST_F(FirstGateTest, TheGameBootsOnATurnAfterThePressOfPlayThatStartsIt) {
+    const rt::Point play = support::aimAt(get("btn_play"));
+    pointerDown(play);
+    std::optional<bool> bootedByThePress;
+    headless.aroundTurn = [&](const auto& turn) {
+        if (!bootedByThePress) bootedByThePress = framework::VerimondFramework::core() != nullptr;
+        turn();
+    };
+    pointerUp(play);
+    headless.aroundTurn = nullptr;
+    EXPECT_EQ(bootedByThePress, false);
+    EXPECT_NE(framework::VerimondFramework::core(), nullptr);
+    ASSERT_TRUE(advanceUntil([&] { return find("btn_preview") != nullptr; }));
+}
+
 TEST_F(FirstGateTest, TheFirstGateIsPaintedBeforeItCloses) {
     const auto& gates = framework::VerimondFramework::gate_container;
     const rt::Rect screen = rt::stage().deviceArea();

@@ -8,6 +8,7 @@
 #include "framework/ini_params.h"
 #include "framework/messages.h"
 #include "runtime/data/error.h"
+#include "runtime/motion/schedule.h"
 #include "runtime/platform/host.h"
 
 namespace framework {
@@ -46,10 +47,12 @@ VerimondFrameworkExternalPreloader::VerimondFrameworkExternalPreloader(rt::ByteV
     // The facade chooses the start language from this list.
     api::VerimondApiLocalization::setLanguages(readLanguages(params->languages().value_or("")));
 
-    initialised_ = api::VerimondApi::addEventListener(api::VerimondApiEvent::API_INITIALISED, [stage] {
+    initialised_ = api::VerimondApi::addEventListener(api::VerimondApiEvent::API_INITIALISED, [this, stage] {
         VerimondFramework::setParam(VerimondFramework::FRAMEWORK_STAGE,
                                     rt::share(stage ? *stage : rt::stage()));
-        VerimondFrameworkCore::instance();
+        // The facade is initialised by the press that closes the engine's start-up screen, which is answered
+        // sooner if the boot starts on a turn of its own.
+        booting_ = rt::setTimeout(0, [] { VerimondFrameworkCore::instance(); });
     });
     api::VerimondApi::ini(stage, params->portal(), params->partner(), params->name(), params->multilanguage(),
                           true, params->debug());

@@ -14,6 +14,7 @@ public:
 
 private:
     rt::Subscription initialised_;
+    rt::Subscription booting_;
 };
 
 }  // namespace framework
