@@ -46,6 +46,31 @@ const FAULTS = {
     'changed, unpacked in slices,': { body: changedEngine(), sliced: true },
 };
 
+test('the program is linked in on a turn after the one in which the browser instantiates it', () =>
+    withPlayer(DESKTOP, async (player) => {
+        await player.page.addInitScript(() => {
+            const { instantiateStreaming } = WebAssembly;
+            window.linkedIn = [];
+            WebAssembly.instantiateStreaming = async (...values) => {
+                const result = await instantiateStreaming(...values);
+                // Cleared by the first task after the one in which it is instantiated.
+                let instantiating = true;
+                const channel = new MessageChannel();
+                channel.port1.onmessage = () => (instantiating = false);
+                channel.port2.postMessage(null);
+                const { exports } = result.instance;
+                Object.defineProperty(result.instance, 'exports', {
+                    get: () => (linkedIn.push(instantiating ? 'in the same task' : 'later'), exports),
+                });
+                return result;
+            };
+        });
+        await player.load();
+        await player.see('btn_play');
+        assert.deepEqual(await player.page.evaluate(() => [...new Set(linkedIn)]), ['later']);
+        assert.deepEqual(player.errors, []);
+    }));
+
 test('an engine unpacked in slices still starts', () =>
     withPlayer(DESKTOP, async (player) => {
         await player.page.addInitScript(withoutBrowsersOwnUnpacking);

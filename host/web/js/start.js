@@ -30,6 +30,29 @@ async function fetchSettings() {
 }
 
 /**
+ * Gives the program to `program`'s script on a turn after the browser has instantiated it, where the script would
+ * link it in and start it in the same one; and starts it on the turn after that. It fails as the instantiation does.
+ */
+function instantiateOverTurns(program) {
+    return new Promise((resolve, reject) => {
+        program.instantiateWasm = (imports, receive) => {
+            WebAssembly.instantiateStreaming(fetch(new URL('program.wasm', import.meta.url)), imports)
+                .then(async ({ instance, module }) => {
+                    await nextTurn();
+                    program.addRunDependency('linked');
+                    receive(instance, module);
+                    await nextTurn();
+                    program.removeRunDependency('linked');
+                    resolve();
+                })
+                .catch(reject);
+            // The instantiation is on its way.
+            return {};
+        };
+    });
+}
+
+/**
  * Runs the game inside `element`, which it fills. `parameters` are the page's start-up parameters by name.
  * On a trusted domain the element later gains the functions changeSessionID and updateUserProfile.
  */
@@ -43,9 +66,9 @@ export async function start(element, parameters = {}) {
     const bridge = new Bridge(program);
     const drawing = createDrawing(canvas, program, bridge);
     program.imports = { ...bridge.imports, ...drawing.imports };
-    const [settings] = await Promise.all([fetchSettings(), createProgram(program), loadFonts(import.meta.url)]);
-    // Instantiating the program and linking it in take the turn in which it arrives; fitting the screen to the
-    // page is long enough for one of its own.
+    const instantiated = instantiateOverTurns(program);
+    const [settings] = await Promise.all([fetchSettings(), createProgram(program), instantiated, loadFonts(import.meta.url)]);
+    // Fitting the screen to the page is long enough for a turn of its own.
     await nextTurn();
 
     element.replaceChildren(canvas);
