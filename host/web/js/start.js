@@ -66,8 +66,13 @@ export async function start(element, parameters = {}) {
     const bridge = new Bridge(program);
     const drawing = createDrawing(canvas, program, bridge);
     program.imports = { ...bridge.imports, ...drawing.imports };
-    const instantiated = instantiateOverTurns(program);
-    const [settings] = await Promise.all([fetchSettings(), createProgram(program), instantiated, loadFonts(import.meta.url)]);
+    const [settings] = await Promise.all([
+        fetchSettings(),
+        // Before the program's script, which asks for it at once.
+        instantiateOverTurns(program),
+        createProgram(program),
+        loadFonts(import.meta.url),
+    ]);
     // Fitting the screen to the page is long enough for a turn of its own.
     await nextTurn();
 
