@@ -90,7 +90,6 @@ class Timeline {
         this.tasks = onMain
             .filter((event) => event.name === 'RunTask' && event.ph === 'X')
             .map((event) => ({ start: event.ts / 1000, length: event.dur / 1000 }));
-        this.slices = onMain.filter((event) => event.ph === 'X' && event.name !== 'RunTask');
         this.firstPaint = events.find((event) => event.name === 'firstPaint' && event.pid === main.pid)?.ts / 1000;
         this.frames = onMain.filter((event) => event.name === 'FireAnimationFrame').map((event) => event.ts / 1000);
         this.timers = onMain.filter((event) => event.name === 'TimerFire').map((event) => event.ts / 1000);
@@ -98,14 +97,6 @@ class Timeline {
             .filter((event) => event.name === 'TimeStamp')
             .map((event) => ({ message: event.args.data.message, time: event.ts / 1000 }));
         this.marks = new Map(this.stamps.map(({ message, time }) => [message, time]));
-    }
-
-    /** The trace's events within the task, by name, with the milliseconds that each name took. */
-    within(task) {
-        const inside = this.slices.filter(({ ts }) => ts / 1000 >= task.start && ts / 1000 < task.start + task.length);
-        const names = new Map();
-        for (const { name, dur } of inside) names.set(name, (names.get(name) ?? 0) + (dur ?? 0) / 1000);
-        return names;
     }
 
     /** The longest task that began in the span, and the widest gap between two of its animation frames. */
@@ -248,17 +239,6 @@ const BROWSER_WORK = {
 /** The bench looks at the stage and loads its probe in tasks of its own, which are left out. */
 const LOOK = 'bench looks';
 
-/** What the task was busy with, when that was the browser's own work rather than the game's. */
-function browserWork(timeline, task) {
-    const names = timeline.within(task);
-    const work = new Map();
-    for (const [name, milliseconds] of names) {
-        if (BROWSER_WORK[name]) work.set(BROWSER_WORK[name], (work.get(BROWSER_WORK[name]) ?? 0) + milliseconds);
-    }
-    const [what, milliseconds] = [...work].sort((a, b) => b[1] - a[1])[0] ?? [];
-    return milliseconds > task.length / 2 ? what : undefined;
-}
-
 async function lookMarked(page) {
     return page.evaluate((mark) => {
         console.timeStamp(mark);
@@ -337,7 +317,7 @@ async function firstMinute(sizeName, slowdown) {
         await pressAndCancel(player, menuPlay.aim);
         await pause(4500);
         await mark(page, 'end');
-        const timeline = new Timeline(await browser.stopTracing());
+        const timeline = new SessionTimeline(await browser.stopTracing());
         const [answer] = await page.evaluate(() => window.answers);
 
         // The boot is what follows Play on the start-up screen, up to the main menu.
@@ -345,25 +325,23 @@ async function firstMinute(sizeName, slowdown) {
             ['main menu', 'boot', 'start-up screen'].find((name) => time >= timeline.marks.get(name)) ?? 'loading';
         const bench = (task) =>
             timeline.stamps.some(({ message, time }) => message === LOOK && time >= task.start && time <= task.start + task.length);
-        const tasks = timeline.tasks.filter(
-            (task) => task.start >= timeline.firstPaint && task.start <= timeline.marks.get('end') && !bench(task),
-        );
+        const tasks = timeline.tasksBetween(timeline.firstPaint, timeline.marks.get('end')).filter((task) => !bench(task));
         const label = `${sizeName}, ${slowdown}x`;
         console.log(`\n${label}: the first minute`);
-        const longest = Math.max(...tasks.map((task) => task.length));
-        print('Longest task from the first paint to the menu read ahead', longest, 'ms', slowdown > 1 ? 50 : 33);
+        const target = slowdown > 1 ? 50 : 33;
+        print('Longest task from the first paint to the menu read ahead', Math.max(...tasks.map((task) => task.length)), 'ms', target);
+        print("The same, less the browser's own work within it", Math.max(...tasks.map((task) => task.length - task.own)), 'ms', target);
         print('Tasks over 50 ms', tasks.filter((task) => task.length > 50).length, '', 0);
         print('Tasks over 200 ms', tasks.filter((task) => task.length > 200).length, '', 0);
         if (playAnswer !== undefined) print("A press of the start-up screen's Play, to its answer", playAnswer, 'ms');
         if (answer !== undefined) print('A press 0.5 s after the menu appears, to its answer', answer, 'ms', 50);
         for (const phase of ['loading', 'boot']) {
             const lengths = tasks.filter((task) => phaseAt(task.start) === phase).map((task) => task.length);
-            print(`Longest task while ${phase === 'boot' ? 'booting after Play' : phase}`, Math.max(0, ...lengths), 'ms', slowdown > 1 ? 50 : 33);
+            print(`Longest task while ${phase === 'boot' ? 'booting after Play' : phase}`, Math.max(0, ...lengths), 'ms', target);
         }
         for (const task of tasks.filter(({ length }) => length > 50)) {
             const at = (task.start - timeline.firstPaint).toFixed(0).padStart(6);
-            const what = browserWork(timeline, task);
-            console.log(`  at ${at} ms ${task.length.toFixed(0).padStart(4)} ms, ${phaseAt(task.start)}${what ? `: the browser's own work, ${what}` : ''}`);
+            console.log(`  at ${at} ms ${task.length.toFixed(0).padStart(4)} ms, ${phaseAt(task.start)}: ${task.what}`);
         }
     });
 }
@@ -465,15 +443,20 @@ function* pngPixels(png) {
     }
 }
 
-/** Nearly every pixel black: nothing drawn, or a cover with nothing on it. */
-function isBlack(png) {
-    let [dark, all] = [0, 0];
+/** The share of the pixels that are not black. */
+function litShare(png) {
+    let [lit, all] = [0, 0];
     for (const [r, g, b] of pngPixels(png)) {
         ++all;
-        if (Math.max(r, g, b) < 24) ++dark;
+        if (Math.max(r, g, b) >= 24) ++lit;
     }
-    return dark > all * 0.9;
+    return lit / all;
 }
+
+/** Nearly every pixel black: a black cover with little on it, such as the loading cover and its indicator. */
+const isBlack = (png) => litShare(png) < 0.1;
+/** Nothing drawn at all. */
+const isBare = (png) => litShare(png) === 0;
 
 /** Nested work of a trace that says what a task ran; a task with none of it is the browser's own. */
 const SCRIPT = new Set(['FunctionCall', 'TimerFire', 'FireAnimationFrame', 'EventDispatch', 'EvaluateScript',
@@ -549,7 +532,8 @@ class SessionTimeline extends Timeline {
                     .map((event) => event.args?.data?.type || event.args?.data?.functionName || event.name)
                     .filter((name) => !/^ThreadControllerImpl|^Receive mojo/.test(name));
                 const ran = [...new Set(named)].slice(0, 4).join(', ');
-                const browsers = `the browser's own work ${own.toFixed(0)} ms (${ownNames.map(([name]) => name).join(', ')})`;
+                const kinds = [...new Set(ownNames.map(([name]) => BROWSER_WORK[name] ?? name))];
+                const browsers = `the browser's own work ${own.toFixed(0)} ms (${kinds.join(', ')})`;
                 return {
                     start: task.ts / 1000,
                     length: task.dur / 1000,
@@ -650,19 +634,19 @@ async function session(sizeName, slowdown) {
         print("The same, less the browser's own work within it", longestOurs, 'ms', target);
 
         // Each frame shows until the next.
-        const blackBetween = (from, to) => {
+        const framesBetween = (from, to, which) => {
             let [count, time] = [0, 0];
             frames.forEach((frame, i) => {
-                if (frame.wall < from || frame.wall >= to || !isBlack(frame.png)) return;
+                if (frame.wall < from || frame.wall >= to || !which(frame.png)) return;
                 ++count;
                 time += (frames[i + 1]?.wall ?? frame.wall) - frame.wall;
             });
-            return { count, also: ` (${time.toFixed(0)} ms)` };
+            return [count, 'frames', 0, ` (${time.toFixed(0)} ms)`];
         };
-        const before = blackBetween(0, spans[1].wall);
-        const after = blackBetween(spans[1].wall, Infinity);
-        print('Black frames before Play', before.count, 'frames', 0, before.also);
-        print('Black frames from Play to level 2', after.count, 'frames', 0, after.also);
+        const play = spans[1].wall;
+        print('Black frames before Play', ...framesBetween(0, play, isBlack));
+        print('Of them with nothing drawn', ...framesBetween(0, play, isBare));
+        print('Black frames from Play to level 2', ...framesBetween(play, Infinity, isBlack));
     });
 }
 
