@@ -235,6 +235,7 @@ const BROWSER_WORK = {
     Commit: "the browser's painting",
     Paint: "the browser's painting",
     MajorGC: 'collecting garbage',
+    'AudioContext::AudioContext': 'making an audio context',
 };
 /** The bench looks at the stage and loads its probe in tasks of its own, which are left out. */
 const LOOK = 'bench looks';
@@ -467,8 +468,10 @@ const SCRIPT = new Set(['FunctionCall', 'TimerFire', 'FireAnimationFrame', 'Even
 const DRIVERS = new Set(['EvaluateScript', 'BlinkScheduler_PerformMicrotaskCheckpoint']);
 
 /** Work that the browser does for itself, whoever's task it falls in. */
-const BROWSERS_OWN = new Set(['AudioContext::AudioContext', 'MajorGC', 'MinorGC', 'Commit', 'Paint', 'Layout',
-    'UpdateLayoutTree', 'ImageDecodeTask', 'Decode Image', ...Object.keys(BROWSER_WORK)]);
+const BROWSERS_OWN = new Set([
+    ...Object.keys(BROWSER_WORK),
+    ...['MinorGC', 'Layout', 'UpdateLayoutTree', 'ImageDecodeTask', 'Decode Image'],
+]);
 
 /** Where each span of a session begins, by the marks of its trace, and what its long tasks ran. */
 class SessionTimeline extends Timeline {
