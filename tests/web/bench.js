@@ -12,8 +12,8 @@ const SIZES = {
 };
 const SLOWDOWNS = [1, 4];
 const CATEGORIES = ['toplevel', 'devtools.timeline', 'disabled-by-default-devtools.timeline'];
-/** Also what tells the browser's own work: loading, compiling and instantiating code. */
-const FIRST_MINUTE_CATEGORIES = [...CATEGORIES, 'loading', 'v8', 'v8.wasm', 'blink.user_timing'];
+/** Also what tells the browser's own work: loading, compiling and instantiating code, and starting its audio. */
+const FIRST_MINUTE_CATEGORIES = [...CATEGORIES, 'loading', 'v8', 'v8.wasm', 'blink.user_timing', 'webaudio'];
 /** A pause is counted in frames of the game's own rate. */
 const GAME_FRAME = 1000 / 31;
 /** A gate shuts, stays shut while the next screen is built and painted behind it (3 s at most), and opens. */
@@ -596,8 +596,7 @@ async function session(sizeName, slowdown) {
             cdp.send('Page.screencastFrameAck', { sessionId }).catch(() => {});
         });
         const browser = page.context().browser();
-        // The browser's start of its audio shows in a category of its own.
-        await browser.startTracing(page, { categories: [...FIRST_MINUTE_CATEGORIES, 'webaudio'] });
+        await browser.startTracing(page, { categories: FIRST_MINUTE_CATEGORIES });
         await player.load();
         await cdp.send('Page.startScreencast', { format: 'png', maxWidth: 96, maxHeight: 96 });
         await player.see('btn_play');
