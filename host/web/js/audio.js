@@ -1,3 +1,5 @@
+import { inSlices } from './turns.js';
+
 const seconds = () => performance.now() / 1000;
 /**
  * In seconds. Each buffer wakes an audio thread in two of the browser's processes: with the device's shortest, the
@@ -10,6 +12,8 @@ const REST_DELAY = 1000;
 const RAMP = 0.01;
 /** In milliseconds: the contexts are made once the page is idle, or after this at the latest. */
 const PREPARE_WITHIN = 2000;
+/** Of a decoded sound's samples, what is copied at a time: a few milliseconds' work on a phone. */
+const COPIED_SAMPLES = 1 << 18;
 
 /** A voice's gain on the left (0) or the right (1). */
 const sideGain = (volume, pan, side) => volume * Math.min(1, side ? 1 + pan : 1 - pan);
@@ -205,11 +209,16 @@ export function createAudioServices() {
             sounds.set(sound, null);
             // At the file's own rate, whatever the device's: the loops are cut to the sample.
             new OfflineAudioContext(1, 1, sampleRate).decodeAudioData(bytes.buffer).then(
-                (decoded) => {
+                async (decoded) => {
                     // Some decoders leave the encoder's delay and padding in.
                     const lead = Math.max(0, decoded.length - length - padding);
                     const buffer = new AudioBuffer({ length, sampleRate });
-                    buffer.copyToChannel(decoded.getChannelData(0).subarray(lead, lead + length), 0);
+                    // A piece of music is millions of samples, too many to copy in one turn on a phone.
+                    let at = 0;
+                    await inSlices(decoded.getChannelData(0).subarray(lead, lead + length), COPIED_SAMPLES, (part) => {
+                        buffer.copyToChannel(part, 0, at);
+                        at += part.length;
+                    });
                     sounds.set(sound, buffer);
                     mixers.forEach((mixer) => mixer.decoded(sound, buffer));
                 },
