@@ -2,18 +2,23 @@ import assert from 'node:assert/strict';
 import test from 'node:test';
 import { PHONE, withPlayer } from './browser.js';
 
+/** Keeps each canvas that is drawn on, and counts them by their size as they were first drawn on. */
+function watchCanvases() {
+    const { getContext } = HTMLCanvasElement.prototype;
+    window.canvases = [];
+    window.madeOfSize = {};
+    HTMLCanvasElement.prototype.getContext = function (...values) {
+        const size = `${this.width}x${this.height}`;
+        madeOfSize[size] = (madeOfSize[size] ?? 0) + 1;
+        canvases.push(this);
+        return getContext.apply(this, values);
+    };
+}
+
 test('a large canvas is made on a turn of its own, then taken by the program at no cost, and one of the screen\'s size is ready', () =>
     withPlayer(PHONE, async (player) => {
         const { page } = player;
-        await page.addInitScript(() => {
-            const { getContext } = HTMLCanvasElement.prototype;
-            window.madeOfSize = {};
-            HTMLCanvasElement.prototype.getContext = function (...values) {
-                const size = `${this.width}x${this.height}`;
-                window.madeOfSize[size] = (window.madeOfSize[size] ?? 0) + 1;
-                return getContext.apply(this, values);
-            };
-        });
+        await page.addInitScript(watchCanvases);
         await player.load();
         await player.see('btn_play');
         const steps = await page.evaluate(async () => {
@@ -37,14 +42,7 @@ test('a large canvas is made on a turn of its own, then taken by the program at 
 test('canvases that the program lets go are emptied on later turns, no more than a large one\'s pixels a turn', () =>
     withPlayer(PHONE, async (player) => {
         const { page } = player;
-        await page.addInitScript(() => {
-            const { getContext } = HTMLCanvasElement.prototype;
-            window.canvases = [];
-            HTMLCanvasElement.prototype.getContext = function (...values) {
-                canvases.push(this);
-                return getContext.apply(this, values);
-            };
-        });
+        await page.addInitScript(watchCanvases);
         await player.load();
         await player.see('btn_play');
         const emptied = await page.evaluate(async () => {
