@@ -15,59 +15,60 @@ function watchCanvases() {
     };
 }
 
-test('a large canvas is made on a turn of its own, then taken by the program at no cost, and one of the screen\'s size is ready', () =>
-    withPlayer(PHONE, async (player) => {
-        const { page } = player;
-        await page.addInitScript(watchCanvases);
+/** Runs `inPage` in the page at the start-up screen, its canvases watched, and gives its result. */
+async function atStartUp(inPage) {
+    let result;
+    await withPlayer(PHONE, async (player) => {
+        await player.page.addInitScript(watchCanvases);
         await player.load();
         await player.see('btn_play');
-        const steps = await page.evaluate(async () => {
-            const { prepareCanvas, createCanvas } = program.imports;
-            // Of no raster's size, and large beside the screen.
-            const [width, height] = [1001, 2003];
-            const made = () => madeOfSize[`${width}x${height}`] ?? 0;
-            // One of the screen's size is kept ready.
-            const { width: screenWidth, height: screenHeight } = document.querySelector('canvas');
-            const steps = [prepareCanvas(screenWidth, screenHeight), prepareCanvas(width, height), made()];
-            await new Promise((resolve) => setTimeout(resolve, 100));
-            steps.push(made(), prepareCanvas(width, height));
-            createCanvas(width, height);
-            steps.push(made());
-            return steps;
-        });
-        assert.deepEqual(steps, [true, false, 0, 1, true, 1]);
+        result = await player.page.evaluate(inPage);
         assert.deepEqual(player.errors, []);
-    }));
+    });
+    return result;
+}
 
-test('canvases that the program lets go are emptied on later turns, no more than a large one\'s pixels a turn', () =>
-    withPlayer(PHONE, async (player) => {
-        const { page } = player;
-        await page.addInitScript(watchCanvases);
-        await player.load();
-        await player.see('btn_play');
-        const emptied = await page.evaluate(async () => {
-            const { createCanvas, releaseCanvas } = program.imports;
-            // Of no raster's size, so that no spare is taken; sixty of them hold more than the spares may.
-            const [width, height] = [1001, 151];
-            const ids = Array.from({ length: 60 }, () => createCanvas(width, height));
-            const ours = canvases.filter((canvas) => canvas.width === width && canvas.height === height);
-            const count = () => ours.filter((canvas) => canvas.width === 0).length;
-            ids.forEach(releaseCanvas);
-            const counts = [count()];
-            const channel = new MessageChannel();
-            for (let turn = 0; turn < 60; ++turn) {
-                await new Promise((resolve) => {
-                    channel.port1.onmessage = resolve;
-                    channel.port2.postMessage(null);
-                });
-                counts.push(count());
-            }
-            return counts;
-        });
-        const screen = 1170 * 2532 * 4;
-        const perTurn = Math.floor(screen / 8 / (1001 * 151 * 4));
-        assert.equal(emptied[0], 0, 'none on the turn that lets them go');
-        assert.ok(emptied.at(-1) > 20, `${emptied.at(-1)} emptied`);
-        for (let turn = 1; turn < emptied.length; ++turn) assert.ok(emptied[turn] - emptied[turn - 1] <= perTurn);
-        assert.deepEqual(player.errors, []);
-    }));
+test('a large canvas is made on a turn of its own, then taken by the program at no cost, and one of the screen\'s size is ready', async () => {
+    const steps = await atStartUp(async () => {
+        const { prepareCanvas, createCanvas } = program.imports;
+        // Of no raster's size, and large beside the screen.
+        const [width, height] = [1001, 2003];
+        const made = () => madeOfSize[`${width}x${height}`] ?? 0;
+        // One of the screen's size is kept ready.
+        const { width: screenWidth, height: screenHeight } = document.querySelector('canvas');
+        const steps = [prepareCanvas(screenWidth, screenHeight), prepareCanvas(width, height), made()];
+        await new Promise((resolve) => setTimeout(resolve, 100));
+        steps.push(made(), prepareCanvas(width, height));
+        createCanvas(width, height);
+        steps.push(made());
+        return steps;
+    });
+    assert.deepEqual(steps, [true, false, 0, 1, true, 1]);
+});
+
+test('canvases that the program lets go are emptied on later turns, no more than a large one\'s pixels a turn', async () => {
+    const emptied = await atStartUp(async () => {
+        const { createCanvas, releaseCanvas } = program.imports;
+        // Of no raster's size, so that no spare is taken; sixty of them hold more than the spares may.
+        const [width, height] = [1001, 151];
+        const ids = Array.from({ length: 60 }, () => createCanvas(width, height));
+        const ours = canvases.filter((canvas) => canvas.width === width && canvas.height === height);
+        const count = () => ours.filter((canvas) => canvas.width === 0).length;
+        ids.forEach(releaseCanvas);
+        const counts = [count()];
+        const channel = new MessageChannel();
+        for (let turn = 0; turn < 60; ++turn) {
+            await new Promise((resolve) => {
+                channel.port1.onmessage = resolve;
+                channel.port2.postMessage(null);
+            });
+            counts.push(count());
+        }
+        return counts;
+    });
+    const screen = 1170 * 2532 * 4;
+    const perTurn = Math.floor(screen / 8 / (1001 * 151 * 4));
+    assert.equal(emptied[0], 0, 'none on the turn that lets them go');
+    assert.ok(emptied.at(-1) > 20, `${emptied.at(-1)} emptied`);
+    for (let turn = 1; turn < emptied.length; ++turn) assert.ok(emptied[turn] - emptied[turn - 1] <= perTurn);
+});
