@@ -19,7 +19,8 @@ void start(const rt::Value& arguments) {
     host::installWebCodecs();
     static host::WebHost browser{std::string(rt::asText(embedded::engine_digest()))};
     configure(browser.facts().url, arguments[0].textOr());
-    game::start();
+    // Making the game is long enough for a turn of its own, apart from any frame's.
+    host::js::request("nextTurn", {}, {}, [](const host::js::Outcome&) { game::start(); });
 }
 
 }  // namespace

@@ -71,6 +71,33 @@ test('the program is linked in on a turn after the one in which the browser inst
         assert.deepEqual(player.errors, []);
     }));
 
+test("the game starts on a turn after the one in which the page's scripts run", () =>
+    withPlayer(DESKTOP, async (player) => {
+        await player.page.addInitScript(() => {
+            const { createElement, getElementById } = Document.prototype;
+            let [scriptsRunning, scriptsRan] = [false, false];
+            window.screenMade = [];
+            // The page's script looks for the game's element as it runs; the task that follows clears this.
+            Document.prototype.getElementById = function (...values) {
+                if (!scriptsRan) {
+                    [scriptsRunning, scriptsRan] = [true, true];
+                    const channel = new MessageChannel();
+                    channel.port1.onmessage = () => (scriptsRunning = false);
+                    channel.port2.postMessage(null);
+                }
+                return getElementById.apply(this, values);
+            };
+            Document.prototype.createElement = function (name, ...values) {
+                if (name === 'canvas') screenMade.push(scriptsRunning ? 'as the scripts run' : 'later');
+                return createElement.call(this, name, ...values);
+            };
+        });
+        await player.load();
+        await player.see('btn_play');
+        assert.equal(await player.page.evaluate(() => screenMade[0]), 'later');
+        assert.deepEqual(player.errors, []);
+    }));
+
 test('an engine unpacked in slices still starts', () =>
     withPlayer(DESKTOP, async (player) => {
         await player.page.addInitScript(withoutBrowsersOwnUnpacking);

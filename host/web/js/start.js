@@ -1,7 +1,6 @@
 import createProgram from './program.js';
 import { createAudioServices } from './audio.js';
 import { Bridge } from './bridge.js';
-import { codecServices } from './codecs.js';
 import { createDrawing } from './drawing.js';
 import { loadFonts } from './fonts.js';
 import { createKeyboardServices } from './keyboard.js';
@@ -13,6 +12,8 @@ import { createShellServices } from './shell.js';
 import { storageServices } from './storage.js';
 import { nextTurn } from './turns.js';
 
+/** Bytes of code for the browser to compile in one turn. */
+const COMPILED_PIECE = 1 << 18;
 const PLATFORMS = { IOS: /iPhone|iPad|iPod/, AND: /Android/, WIN: /Windows/, MAC: /Macintosh/, LNX: /^/ };
 
 function facts() {
@@ -29,6 +30,28 @@ async function fetchSettings() {
     return response.text();
 }
 
+/** The browser compiles the code that it is given in the task that gives it: fed a piece a turn, it keeps to each. */
+async function fedInPieces(response) {
+    if (!response.ok || !response.body) return response;
+    const reader = response.body.getReader();
+    let [held, at] = [new Uint8Array(0), 0];
+    const pieces = new ReadableStream({
+        async pull(feed) {
+            if (at === held.length) {
+                const { done, value } = await reader.read();
+                if (done) return feed.close();
+                [held, at] = [value, 0];
+            }
+            const end = Math.min(at + COMPILED_PIECE, held.length);
+            feed.enqueue(held.subarray(at, end));
+            at = end;
+            await nextTurn();
+        },
+        cancel: (reason) => reader.cancel(reason),
+    });
+    return new Response(pieces, { headers: response.headers });
+}
+
 /**
  * Gives the program to `program`'s script on a turn after the browser has instantiated it, where the script would
  * link it in and start it in the same one; and starts it on the turn after that. It fails as the instantiation does.
@@ -36,7 +59,8 @@ async function fetchSettings() {
 function instantiateOverTurns(program) {
     return new Promise((resolve, reject) => {
         program.instantiateWasm = (imports, receive) => {
-            WebAssembly.instantiateStreaming(fetch(new URL('program.wasm', import.meta.url)), imports)
+            const code = fetch(new URL('program.wasm', import.meta.url)).then(fedInPieces);
+            WebAssembly.instantiateStreaming(code, imports)
                 .then(async ({ instance, module }) => {
                     await nextTurn();
                     program.addRunDependency('linked');
@@ -57,6 +81,8 @@ function instantiateOverTurns(program) {
  * On a trusted domain the element later gains the functions changeSessionID and updateUserProfile.
  */
 export async function start(element, parameters = {}) {
+    // The page has just run its scripts, which is long enough for one turn.
+    await nextTurn();
     const canvas = Object.assign(document.createElement('canvas'), { tabIndex: 0 });
     canvas.style.cssText = `position:absolute;inset:0;width:100%;height:100%;outline:none;touch-action:none;
         user-select:none;-webkit-user-select:none;-webkit-tap-highlight-color:transparent`;
@@ -66,12 +92,15 @@ export async function start(element, parameters = {}) {
     const bridge = new Bridge(program);
     const drawing = createDrawing(canvas, program, bridge);
     program.imports = { ...bridge.imports, ...drawing.imports };
-    const [settings] = await Promise.all([
+    const [settings, { codecServices }] = await Promise.all([
         fetchSettings(),
+        // Its libraries build their tables as they load, which is long enough for a turn of their own; as is
+        // making the fonts.
+        nextTurn().then(() => import('./codecs.js')),
         // Before the program's script, which asks for it at once.
         instantiateOverTurns(program),
         createProgram(program),
-        loadFonts(import.meta.url),
+        nextTurn().then(() => loadFonts(import.meta.url)),
     ]);
     // Fitting the screen to the page is long enough for a turn of its own.
     await nextTurn();
@@ -92,6 +121,7 @@ export async function start(element, parameters = {}) {
         {
             facts,
             epochTime: Date.now,
+            nextTurn,
             log: (line) => console.debug(line),
             reportFailure: (reason) => console.error(`Unexpected failure: ${reason}`),
             async loadModule(root, code) {
