@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "embedded/engine_digest.h"
 #include "game/start.h"
 #include "host/web/bridge.h"
@@ -15,12 +17,19 @@ void configure(const std::string& applicationUrl, std::string_view document) {
     if (settings.gateway.empty()) portal::redirect(settings, folder);
 }
 
+/// Runs `step` on a later turn of the page, apart from any frame's.
+void onNextTurn(std::function<void()> step) {
+    host::js::request("nextTurn", {}, {}, [step = std::move(step)](const host::js::Outcome&) { step(); });
+}
+
 void start(const rt::Value& arguments) {
     host::installWebCodecs();
     static host::WebHost browser{std::string(rt::asText(embedded::engine_digest()))};
-    configure(browser.facts().url, arguments[0].textOr());
-    // Making the game is long enough for a turn of its own, apart from any frame's.
-    host::js::request("nextTurn", {}, {}, [](const host::js::Outcome&) { game::start(); });
+    // Reading the settings and making the game are long enough for a turn each.
+    onNextTurn([document = arguments[0].textOr()] {
+        configure(browser.facts().url, document);
+        onNextTurn(game::start);
+    });
 }
 
 }  // namespace

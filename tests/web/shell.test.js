@@ -73,6 +73,30 @@ test('sound begins with the first gesture; links, the clipboard, saving, printin
         assert.deepEqual(player.errors, []);
     }));
 
+test('each audio context is made on a turn of its own', () =>
+    withPlayer(DESKTOP, async (player) => {
+        const { page } = player;
+        await page.addInitScript(() => {
+            window.contextsMade = [];
+            let inTurnOfOne = false;
+            window.AudioContext = class extends AudioContext {
+                constructor(...values) {
+                    super(...values);
+                    contextsMade.push(inTurnOfOne ? 'in the turn of another' : 'in a turn of its own');
+                    // The task that follows clears it.
+                    inTurnOfOne = true;
+                    const channel = new MessageChannel();
+                    channel.port1.onmessage = () => (inTurnOfOne = false);
+                    channel.port2.postMessage(null);
+                }
+            };
+        });
+        await player.load();
+        await page.waitForFunction(() => contextsMade.length === 2);
+        assert.deepEqual(await page.evaluate(() => contextsMade), ['in a turn of its own', 'in a turn of its own']);
+        assert.deepEqual(player.errors, []);
+    }));
+
 test('sound sleeps while nothing can be heard, and a click wakes it from its first sample', () =>
     withPlayer(DESKTOP, async (player) => {
         const { page } = player;

@@ -10,7 +10,7 @@ const LOOP_LATENCY = 0.25;
 const REST_DELAY = 1000;
 /** In seconds. A gain moves from its old value to its new one over this, for a jump would be heard as a click. */
 const RAMP = 0.01;
-/** In milliseconds: the contexts are made once the page is idle, or after this at the latest. */
+/** In milliseconds: each context is made once the page is idle, or after this at the latest. */
 const PREPARE_WITHIN = 2000;
 /** Of a decoded sound's samples, what is copied at a time: a few milliseconds' work on a phone. */
 const COPIED_SAMPLES = 1 << 18;
@@ -197,9 +197,16 @@ export function createAudioServices() {
 
     for (const gesture of ['pointerdown', 'pointerup', 'touchend', 'keydown']) addEventListener(gesture, wake, true);
     if (window.AudioContext) {
-        const prepare = () => mixers.forEach((mixer) => mixer.prepare());
-        if (window.requestIdleCallback) requestIdleCallback(prepare, { timeout: PREPARE_WITHIN });
-        else setTimeout(prepare, PREPARE_WITHIN);
+        const whenIdle = (step) =>
+            window.requestIdleCallback
+                ? requestIdleCallback(step, { timeout: PREPARE_WITHIN })
+                : setTimeout(step, PREPARE_WITHIN);
+        // Each context takes the browser long enough to want a turn of its own.
+        const prepareFrom = (index) => () => {
+            mixers[index].prepare();
+            if (index + 1 < mixers.length) whenIdle(prepareFrom(index + 1));
+        };
+        whenIdle(prepareFrom(0));
     }
     document.addEventListener('visibilitychange', () => mixers.forEach((mixer) => mixer.settle()));
 

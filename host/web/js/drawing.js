@@ -15,6 +15,11 @@ const SPARE_SCREENS = 2;
  */
 const LARGE_SHARE = 1 / 8;
 
+/**
+ * The browser sets the screen's pixels aside anew for each of its first frames, while the last ones are still on
+ * their way to the display: a commit as long as a large canvas's making, each.
+ */
+const FIRST_FRAMES = 3;
 const css = (rgb, alpha) => `rgba(${rgb >> 16},${(rgb >> 8) & 255},${rgb & 255},${alpha})`;
 const fillRule = (evenOdd) => (evenOdd ? 'evenodd' : 'nonzero');
 const clamp = (value) => Math.min(Math.max(value, 0), 1);
@@ -277,12 +282,30 @@ export function createDrawing(screen, program, bridge) {
         if (!spares.get(size)?.length && !making.has(size)) makeSpare(screen.width, screen.height);
     }
 
-    /** The screen's pixels are set aside when it is first drawn on, which takes as long as for any large canvas. */
-    function prepareScreen() {
+    /**
+     * The screen's pixels are set aside when it is first drawn on, which takes as long as for any large canvas, and
+     * again for each of its first frames: shown as frames of their own, before the program draws anything.
+     */
+    async function prepareScreen() {
         contexts.get(0).clearRect(0, 0, 1, 1);
+        for (let frame = 0; frame < FIRST_FRAMES; ++frame) {
+            await nextFrame();
+            contexts.get(0).clearRect(0, 0, 1, 1);
+        }
     }
 
     return { imports, services, prepareScreen, keepOneOfTheScreensSize };
+}
+
+/** The next frame shown; at once where none is, as in a hidden page. */
+function nextFrame() {
+    return new Promise((resolve) => {
+        if (document.hidden) return resolve();
+        const shown = new AbortController();
+        const done = () => (shown.abort(), resolve());
+        requestAnimationFrame(done);
+        document.addEventListener('visibilitychange', done, { signal: shown.signal });
+    });
 }
 
 async function loadImage(file) {

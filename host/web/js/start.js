@@ -102,10 +102,9 @@ export async function start(element, parameters = {}) {
         createProgram(program),
         nextTurn().then(() => loadFonts(import.meta.url)),
     ]);
-    // Fitting the screen to the page is long enough for a turn of its own.
+    // The program has just been linked in, which is long enough for one turn.
     await nextTurn();
 
-    element.replaceChildren(canvas);
     const { emit } = bridge;
     Object.assign(
         bridge.services,
@@ -114,9 +113,7 @@ export async function start(element, parameters = {}) {
         storageServices,
         drawing.services,
         createAudioServices(),
-        createKeyboardServices(element, canvas, emit),
         createPageServices(element, parameters, emit),
-        createScreenServices(canvas, emit),
         createShellServices(element, canvas, emit),
         {
             facts,
@@ -136,10 +133,14 @@ export async function start(element, parameters = {}) {
             },
         },
     );
-    watchPointer(canvas, emit);
-    // The program has just been linked in, which is long enough for one turn; so is readying the screen.
+    // Fitting the screen to the page lays the page out anew, which is long enough for a turn of its own; as is
+    // readying the screen.
     await nextTurn();
-    drawing.prepareScreen();
+    element.replaceChildren(canvas);
+    Object.assign(bridge.services, createKeyboardServices(element, canvas, emit), createScreenServices(canvas, emit));
+    watchPointer(canvas, emit);
+    await nextTurn();
+    await drawing.prepareScreen();
     await nextTurn();
     emit('start', settings);
     // Once the first frame is shown, which it would hold up.
