@@ -12,6 +12,8 @@ import { createShellServices } from './shell.js';
 import { storageServices } from './storage.js';
 import { nextTurn } from './turns.js';
 
+/** Of the screen while the browser readies its first frames: so faint that nothing of it shows. */
+const READYING_OPACITY = '0.01';
 /** Bytes of code for the browser to compile in one turn. */
 const COMPILED_PIECE = 1 << 18;
 const PLATFORMS = { IOS: /iPhone|iPad|iPod/, AND: /Android/, WIN: /Windows/, MAC: /Macintosh/, LNX: /^/ };
@@ -136,11 +138,17 @@ export async function start(element, parameters = {}) {
     // Fitting the screen to the page lays the page out anew, which is long enough for a turn of its own; as is
     // readying the screen.
     await nextTurn();
-    element.replaceChildren(canvas);
+    // The browser readies the screen's first frames only once it shows them; the page's loading screen stays in
+    // sight meanwhile, the screen all but clear over it.
+    const loadingScreen = [...element.children];
+    canvas.style.opacity = READYING_OPACITY;
+    element.append(canvas);
     Object.assign(bridge.services, createKeyboardServices(element, canvas, emit), createScreenServices(canvas, emit));
     watchPointer(canvas, emit);
     await nextTurn();
     await drawing.prepareScreen();
+    loadingScreen.forEach((child) => child.remove());
+    canvas.style.opacity = '';
     await nextTurn();
     emit('start', settings);
     // Once the first frame is shown, which it would hold up.
