@@ -36,6 +36,8 @@ export function createDrawing(screen, program, bridge) {
     let painting;
     const pixel = Object.assign(document.createElement('canvas'), { width: 1, height: 1 }).getContext('2d');
     let lastId = 0;
+    /** Called once art is first drawn on the screen, which is then more than the bare colour of the stage. */
+    let onFirstArt;
     /**
      * Released canvases by size, for the next canvas of that size. The browser takes longer to make a large canvas
      * and to drop it than to clear one, and the compositor drops and makes rasters of the same few sizes.
@@ -230,12 +232,17 @@ export function createDrawing(screen, program, bridge) {
             setFont(ruler, bold);
             return (ruler.measureText(bridge.text(text, length)).width * size) / FONT_SIZE;
         },
-        drawCanvas: (id, source, alpha) =>
+        drawCanvas(id, source, alpha) {
+            if (id === 0 && onFirstArt) {
+                onFirstArt();
+                onFirstArt = undefined;
+            }
             briefly(id, (context) => {
                 context.globalAlpha = clamp(alpha);
                 context.imageSmoothingQuality = 'medium';
                 context.drawImage(contexts.get(source).canvas, 0, 0);
-            }),
+            });
+        },
         tint: (id, rgb, alpha) =>
             briefly(id, (context) => {
                 context.resetTransform();
@@ -294,7 +301,12 @@ export function createDrawing(screen, program, bridge) {
         }
     }
 
-    return { imports, services, prepareScreen, keepOneOfTheScreensSize };
+    /** `shown` runs in the frame that first draws art on the screen, before the browser shows that frame. */
+    function whenArtIsShown(shown) {
+        onFirstArt = shown;
+    }
+
+    return { imports, services, prepareScreen, keepOneOfTheScreensSize, whenArtIsShown };
 }
 
 /** The next frame shown; at once where none is, as in a hidden page. */

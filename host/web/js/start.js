@@ -139,7 +139,7 @@ export async function start(element, parameters = {}) {
     // readying the screen.
     await nextTurn();
     // The browser readies the screen's first frames only once it shows them; the page's loading screen stays in
-    // sight meanwhile, the screen all but clear over it.
+    // sight meanwhile, the screen all but clear over it, and until the screen shows more than the stage's colour.
     const loadingScreen = [...element.children];
     canvas.style.opacity = READYING_OPACITY;
     element.append(canvas);
@@ -147,8 +147,10 @@ export async function start(element, parameters = {}) {
     watchPointer(canvas, emit);
     await nextTurn();
     await drawing.prepareScreen();
-    loadingScreen.forEach((child) => child.remove());
-    canvas.style.opacity = '';
+    drawing.whenArtIsShown(() => {
+        loadingScreen.forEach((child) => child.remove());
+        canvas.style.opacity = '';
+    });
     await nextTurn();
     emit('start', settings);
     // Once the first frame is shown, which it would hold up.
