@@ -597,8 +597,9 @@ async function session(sizeName, slowdown) {
         });
         const browser = page.context().browser();
         await browser.startTracing(page, { categories: FIRST_MINUTE_CATEGORIES });
-        await player.load();
+        // From before the page loads: the screen that replaces the page's loading screen is seen from its start.
         await cdp.send('Page.startScreencast', { format: 'png', maxWidth: 96, maxHeight: 96 });
+        await player.load();
         await player.see('btn_play');
         const startUp = { name: 'start-up, to its Play', wall: 0 };
         const spans = [startUp, ...(await playSession(player))];

@@ -72,3 +72,26 @@ test('canvases that the program lets go are emptied on later turns, no more than
     assert.ok(emptied.at(-1) > 20, `${emptied.at(-1)} emptied`);
     for (let turn = 1; turn < emptied.length; ++turn) assert.ok(emptied[turn] - emptied[turn - 1] <= perTurn);
 });
+
+test("the page's loading screen gives way only as the game's art first shows on the screen", () =>
+    withPlayer(PHONE, async (player) => {
+        await player.page.addInitScript(() => {
+            // Rasters drawn on the screen, the one canvas in the page.
+            window.artOnScreen = 0;
+            const { drawImage } = CanvasRenderingContext2D.prototype;
+            CanvasRenderingContext2D.prototype.drawImage = function (image, ...values) {
+                if (this.canvas.isConnected && image instanceof HTMLCanvasElement) ++artOnScreen;
+                return drawImage.call(this, image, ...values);
+            };
+            addEventListener('DOMContentLoaded', () => {
+                const logo = document.querySelector('#game img');
+                new MutationObserver(() => {
+                    if (!logo.isConnected) window.artWhenLoadingScreenWent ??= artOnScreen;
+                }).observe(logo.parentElement, { childList: true });
+            });
+        });
+        await player.load();
+        await player.see('btn_play');
+        assert.ok((await player.page.evaluate(() => artWhenLoadingScreenWent)) > 0);
+        assert.deepEqual(player.errors, []);
+    }));
