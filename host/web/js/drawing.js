@@ -36,7 +36,7 @@ export function createDrawing(screen, program, bridge) {
     let painting;
     const pixel = Object.assign(document.createElement('canvas'), { width: 1, height: 1 }).getContext('2d');
     let lastId = 0;
-    /** Called once art is first drawn on the screen, which is then more than the bare colour of the stage. */
+    /** Called once a raster is first drawn on the screen: before then the program has drawn no art there. */
     let onFirstArt;
     /**
      * Released canvases by size, for the next canvas of that size. The browser takes longer to make a large canvas
@@ -301,7 +301,7 @@ export function createDrawing(screen, program, bridge) {
         }
     }
 
-    /** `shown` runs in the frame that first draws art on the screen, before the browser shows that frame. */
+    /** `shown` runs in the frame that first draws a raster on the screen, before the browser shows that frame. */
     function whenArtIsShown(shown) {
         onFirstArt = shown;
     }

@@ -139,7 +139,7 @@ export async function start(element, parameters = {}) {
     // readying the screen.
     await nextTurn();
     // The browser readies the screen's first frames only once it shows them; the page's loading screen stays in
-    // sight meanwhile, the screen all but clear over it, and until the screen shows more than the stage's colour.
+    // sight meanwhile, the screen all but clear over it, and until the program draws its first art there.
     const loadingScreen = [...element.children];
     canvas.style.opacity = READYING_OPACITY;
     element.append(canvas);
