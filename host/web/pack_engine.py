@@ -14,8 +14,15 @@ from link_within import link_within
 # What host::WebModules calls.
 ENTRY_POINTS = ["createRoot"]
 
+
+def of_the_engine(symbol):
+    """Whether a mangled name names something of the engine's namespace, or a template made for one. Only this
+    module is built from the engine's code, so no other module defines such a symbol."""
+    return b"N6engine" in symbol
+
+
 module, packed, digest = map(Path, sys.argv[1:])
-code = link_within(module.read_bytes(), ENTRY_POINTS)
+code = link_within(module.read_bytes(), ENTRY_POINTS, of_the_engine)
 packed.parent.mkdir(parents=True, exist_ok=True)
 packed.write_bytes(zlib.compress(code, 9))
 digest.write_text(hashlib.sha256(code).hexdigest())
