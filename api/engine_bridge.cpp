@@ -4,6 +4,7 @@
 #include "api/engine_loader.h"
 #include "api/extended.h"
 #include "api/global.h"
+#include "api/localization.h"
 #include "runtime/data/settings.h"
 #include "runtime/data/web_address.h"
 #include "runtime/display/movie_clip.h"
@@ -33,7 +34,14 @@ void handOver(const rt::Value& name, const std::shared_ptr<rt::DisplayObject>& c
 
 void EngineBridge::connect() {
     cover_->setActive(true);
+    // Not in the turn that starts the facade, nor in the one in which the engine arrives, which are long
+    // enough: the engine takes a while to come.
+    readingPhrases_ = rt::onFrame([this] {
+        readingPhrases_.end();
+        VerimondApiLocalization::read();
+    });
     subscriptions_ += obtainEngine([this](const std::shared_ptr<PortalEngine>& engine) {
+        readingPhrases_.end();
         if (engine) {
             attach(engine);
         } else {

@@ -23,6 +23,7 @@ private:
     std::shared_ptr<Background> cover_ = std::make_shared<Background>();
     rt::Subscriptions subscriptions_;
     rt::Subscription waitForApplication_;
+    rt::Subscription readingPhrases_;
 };
 
 }  // namespace api

@@ -76,6 +76,10 @@ std::string VerimondApiLocalization::getTranslationByWordId(std::string_view nam
     return translate(name, currentLanguage);
 }
 
+void VerimondApiLocalization::read() {
+    phrases();
+}
+
 std::string VerimondApiLocalization::getTranslationById(int id) {
     const auto name = phrases().names.find(std::to_string(id));
     return name == phrases().names.end() ? std::string()

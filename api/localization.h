@@ -22,6 +22,8 @@ public:
     static constexpr std::string_view CREDITS = "credits";
     static constexpr std::string_view PAUSE = "pause";
 
+    /// Reads the built-in phrases now rather than at their first use.
+    static void read();
     static void addWord(const VerimondApiMultilanguageWord& word);
     /// Replaces all of the game's words.
     static void iniExternalTranslation(WordTables tables);

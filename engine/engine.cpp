@@ -64,6 +64,8 @@ Engine::Engine() {
     api::VerimondApiGlobal::allowTrustedDomains();
     EngineGlobal::ini();
     EngineGlobal::setEngine(*this);
+    // The engine is made on a turn before the one that starts it, which is long enough without its texts.
+    EngineDictionary::read();
 
     setContextMenu(std::make_shared<rt::ContextMenu>());
     contextMenu()->customItems.push_back({.caption = std::string(EngineGlobal::version), .enabled = false});

@@ -47,6 +47,10 @@ std::string translate(const Dictionary::Index& index, std::string_view key) {
 
 }  // namespace
 
+void EngineDictionary::read() {
+    dictionary();
+}
+
 std::string EngineDictionary::getTranslationById(int id) {
     return translate(dictionary().byId, std::to_string(id));
 }

@@ -13,6 +13,8 @@ namespace engine {
 /// reads as the empty text.
 class EngineDictionary : public api::LanguageCodes, public api::PhraseNames {
 public:
+    /// Reads the texts now rather than at their first use.
+    static void read();
     static std::string getTranslationById(int id);
     static std::string getTranslationByName(std::string_view name);
     /// 0 for an unknown name; not-a-number for the one phrase whose id is no number.
