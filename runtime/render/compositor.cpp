@@ -30,6 +30,22 @@ const Canvas* ownRaster(const DisplayItem& item) {
     return pixels.width() == item.extent.width && pixels.height() == item.extent.height ? &pixels : nullptr;
 }
 
+/// A rectangle of one colour that stays upright is filled where it shows: a raster of it would cost a canvas
+/// and the time to paint it, and then to copy it each frame, for what one fill does.
+const Drawing::Figure* plainRectangle(const DisplayItem& item) {
+    if (!item.drawing || item.drawing->elements().size() != 1) return nullptr;
+    const Drawing::Element& element = item.drawing->elements().front();
+    const auto* figure = std::get_if<Drawing::Figure>(&element.content);
+    if (!figure || figure->stroke || !figure->fill || !std::holds_alternative<Color>(*figure->fill))
+        return nullptr;
+    const Matrix placed = item.matrix * element.matrix;
+    return placed.b == 0 && placed.c == 0 && figure->path.asRectangle() ? figure : nullptr;
+}
+
+bool needsNoRaster(const DisplayItem& item) {
+    return ownRaster(item) || plainRectangle(item);
+}
+
 }  // namespace
 
 const RasterCounts& rasterCounts() {
@@ -56,7 +72,7 @@ void Compositor::want(const DisplayList& items, std::uint64_t stamp) {
 bool Compositor::finished(const DisplayList& items) const {
     return std::all_of(items.begin(), items.end(), [&](const DisplayItem& item) {
         const auto found = rasters_.find(item.key);
-        return (found != rasters_.end() && found->second.finished) || ownRaster(item);
+        return (found != rasters_.end() && found->second.finished) || needsNoRaster(item);
     });
 }
 
@@ -71,13 +87,23 @@ void Compositor::drawItems(Canvas& canvas, const DisplayList& items, const Rect&
 void Compositor::drawItem(Canvas& canvas, const DisplayItem& item, const Rect& area, Point offset) {
     const Rect part = item.visible.translated(offset).intersected(area);
     if (part.empty()) return;
-    const Canvas* own = ownRaster(item);
-    const Canvas& raster = own ? *own : rasterOf(item);
     const Rect extent = item.extent.translated(offset);
     canvas.save();
     canvas.setTransform(Matrix::translation(extent.x, extent.y));
-    if (part != extent) canvas.clip(Path::rectangle(part.translated({-extent.x, -extent.y})));
-    canvas.drawCanvas(raster, item.alpha);
+    if (const auto* rectangle = plainRectangle(item)) {
+        // Its raster would hold what lies within the extent and no more.
+        canvas.clip(Path::rectangle(part.intersected(extent).translated({-extent.x, -extent.y})));
+        canvas.setTransform(Matrix::translation(extent.x, extent.y) * item.matrix *
+                            item.drawing->elements().front().matrix);
+        Color color = std::get<Color>(*rectangle->fill);
+        color.alpha *= item.alpha;
+        canvas.fill(rectangle->path, color, rectangle->rule);
+    } else {
+        const Canvas* own = ownRaster(item);
+        const Canvas& raster = own ? *own : rasterOf(item);
+        if (part != extent) canvas.clip(Path::rectangle(part.translated({-extent.x, -extent.y})));
+        canvas.drawCanvas(raster, item.alpha);
+    }
     canvas.restore();
 }
 
@@ -106,7 +132,7 @@ bool Compositor::paintAhead(const Expected& expected, const std::function<bool()
 bool Compositor::paintAhead(const DisplayItem& item, std::uint64_t stamp,
                             const std::function<bool()>& enough) {
     const auto found = rasters_.find(item.key);
-    if ((found != rasters_.end() && found->second.finished) || ownRaster(item)) return true;
+    if ((found != rasters_.end() && found->second.finished) || needsNoRaster(item)) return true;
     if (item.effect) {
         // An effect is put together from the rasters of its items.
         for (const auto& part : item.effect->items) {

@@ -52,6 +52,13 @@ const std::string LARGE = R"svg(
 
 class PaintingAhead : public support::DisplayTest {
 protected:
+    /// Art that needs a raster: a plain rectangle would be filled on the screen without one.
+    static void addPanel(Sprite& parent, const Rect& rect) {
+        const auto shape = std::make_shared<Shape>();
+        shape->fill(Path::roundedRectangle(rect, 12, 12), Color{0x336699});
+        parent.addChild(shape);
+    }
+
     static std::shared_ptr<const Drawing> drawingOf(const DisplayObject& object) {
         if (auto drawing = object.drawing()) return drawing;
         if (const auto* sprite = dynamic_cast<const Sprite*>(&object)) {
@@ -322,7 +329,7 @@ TEST_F(PaintingAhead, ALargeCanvasIsMadeOnATurnOfItsOwnAndNotWithinASlice) {
     auto& graphics = headless.graphics();
     graphics.largePixels = 200 * 200;
     const auto sheet = std::make_shared<Sprite>();
-    addBox(*sheet, {0, 0, 300, 250}, 0x336699);
+    addPanel(*sheet, {0, 0, 300, 250});
     const auto badge = symbol(SCENE);
     Subscriptions expected;
     expected += expect(sheet, stage());
@@ -345,7 +352,7 @@ TEST_F(PaintingAhead, RastersMadeAheadKeepToTheCacheAndTheNewestComeFirst) {
     const auto cover = [](double scale) {
         const auto sheet = std::make_shared<Sprite>();
         sheet->setScale(scale);
-        addBox(*sheet, {0, 0, 600, 450}, 0x336699);
+        addPanel(*sheet, {0, 0, 600, 450});
         return sheet;
     };
     std::vector<std::shared_ptr<Sprite>> sheets;

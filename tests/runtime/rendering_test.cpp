@@ -121,3 +121,47 @@ TEST_F(Rendering, ABitmapShownOneToOneIsItsOwnRaster) {
     EXPECT_EQ(headless.paint().readPixels(), pixels->canvas()->readPixels());
     EXPECT_EQ(rasterCounts().onDemandBytes, painted);
 }
+
+TEST_F(Rendering, AnUprightRectangleOfOneColourIsFilledWhereItShowsAndLooksAsItsRasterWould) {
+    // Edges between pixels, a scale, a fade, and a part cut off by the area.
+    struct Case {
+        Rect box;
+        double scale;
+        double alpha;
+        Rect area;
+    };
+    for (const Case& c : {Case{{10.25, 7.5, 40.4, 30.7}, 1, 1, {0, 0, 80, 60}},
+                          Case{{-20.6, 12.3, 90, 25.2}, 1.7, 0.45, {5, 4, 60, 50}},
+                          Case{{30, -8.8, 20.5, 90}, 0.6, 0.8, {0, 0, 80, 60}}}) {
+        const auto box = addBox(stage(), c.box, 0x2E7D4F);
+        box->setAlpha(c.alpha);
+        const DisplayList items = flatten(stage(), Matrix::scaling(c.scale, c.scale), c.area);
+        ASSERT_EQ(items.size(), 1u);
+
+        const auto expected = headless.graphics().createCanvas(80, 60);
+        const DisplayItem& item = items.front();
+        const auto raster = headless.graphics().createCanvas(static_cast<int>(item.extent.width),
+                                                             static_cast<int>(item.extent.height));
+        item.drawing->paint(*raster, item.matrix);
+        expected->setTransform(Matrix::translation(item.extent.x, item.extent.y));
+        expected->clip(
+            Path::rectangle(item.visible.intersected(c.area).translated({-item.extent.x, -item.extent.y})));
+        expected->drawCanvas(*raster, item.alpha);
+
+        Compositor compositor;
+        compositor.beginFrame(items, {}, 16 << 20);
+        const std::size_t painted = rasterCounts().onDemandBytes;
+        const auto actual = headless.graphics().createCanvas(80, 60);
+        compositor.draw(*actual, items, c.area);
+        EXPECT_EQ(rasterCounts().onDemandBytes, painted);
+        // Alike to within the rounding of a fade, which the two ways do in different steps.
+        const Bytes shown = actual->readPixels();
+        const Bytes rastered = expected->readPixels();
+        ASSERT_EQ(shown.size(), rastered.size());
+        int worst = 0;
+        for (std::size_t i = 0; i < shown.size(); ++i)
+            worst = std::max(worst, std::abs(shown[i] - rastered[i]));
+        EXPECT_LE(worst, c.alpha < 1 ? 3 : 0) << c.box.x;
+        stage().removeChildren();
+    }
+}
