@@ -23,6 +23,8 @@ const SLIDE_TIME = 1700;
 const IDLE_TIME = 10_000;
 /** What a click's own frames take, after which the screen that it leads to is on its way. */
 const FIRST_FRAMES = 250;
+/** A task with no more of our own work than this is the browser's alone: making an audio context, say. */
+const BROWSERS_ALONE = 5;
 /** Long enough for the buttons of a new screen to answer. */
 const SETTLE_TIME = 1500;
 
@@ -611,7 +613,7 @@ async function session(sizeName, slowdown) {
         // The start-up runs from the loading screen's first paint to the press of Play.
         startUp.from = timeline.firstPaint ?? Math.min(...timeline.tasks.map((task) => task.start));
         startUp.length = timeline.marks.get(spans[1].name) - startUp.from;
-        let [longest, longestOurs, fromFirstPaint, oursFromFirstPaint] = [0, 0, 0, 0];
+        let [longest, longestOurs, fromFirstPaint, oursFromFirstPaint, withOurs] = [0, 0, 0, 0, 0];
         const named = [];
         for (const span of spans) {
             const from = span.from ?? timeline.marks.get(span.name);
@@ -620,6 +622,7 @@ async function session(sizeName, slowdown) {
             const [worst, first] = [worstOf(tasks), worstOf(tasks.filter((task) => task.start < from + FIRST_FRAMES))];
             const ours = Math.max(0, ...tasks.map((task) => task.length - task.own));
             [fromFirstPaint, oursFromFirstPaint] = [Math.max(fromFirstPaint, worst), Math.max(oursFromFirstPaint, ours)];
+            withOurs = Math.max(withOurs, worstOf(tasks.filter((task) => task.length - task.own > BROWSERS_ALONE)));
             if (span !== startUp) [longest, longestOurs] = [Math.max(longest, worst), Math.max(longestOurs, ours)];
             const [all, start] = [worst, first].map((time) => time.toFixed(0).padStart(4));
             console.log(`  ${span.name.padEnd(30)} longest task ${all} ms, in its first frames ${start} ms`);
@@ -633,6 +636,7 @@ async function session(sizeName, slowdown) {
         const target = slowdown > 1 ? 50 : 33;
         print('From the first paint to level 1 won: longest task', fromFirstPaint, 'ms', target);
         print("The same, less the browser's own work within it", oursFromFirstPaint, 'ms', target);
+        print(`The longest with more than ${BROWSERS_ALONE} ms of ours in it`, withOurs, 'ms', target);
         print('From Play to level 2: longest task', longest, 'ms', target);
         print("The same, less the browser's own work within it", longestOurs, 'ms', target);
 
@@ -647,7 +651,9 @@ async function session(sizeName, slowdown) {
             return [count, 'frames', 0, ` (${time.toFixed(0)} ms)`];
         };
         const play = spans[1].wall;
-        print('Black frames before Play', ...framesBetween(0, play, isBlack));
+        // The loading cover is black, with its indicator.
+        const [cover, unit, , time] = framesBetween(0, play, isBlack);
+        print('Black frames before Play, the loading cover among them', cover, unit, undefined, time);
         print('Of them with nothing drawn', ...framesBetween(0, play, isBare));
         print('Black frames from Play to level 2', ...framesBetween(play, Infinity, isBlack));
     });
