@@ -32,6 +32,14 @@ test('the engine calls its own functions within itself, not by way of the page',
     assert.deepEqual(throughThePage.slice(0, 3), []);
 });
 
+test('the engine asks the page for the address of none of its own symbols', () => {
+    const addresses = ({ module }) => module === 'GOT.mem' || module === 'GOT.func';
+    const ownNamespace = ({ name }) => name.includes('N6engine');
+    const asked = WebAssembly.Module.imports(new WebAssembly.Module(engine)).filter(addresses);
+    assert.ok(asked.length > 0);
+    assert.deepEqual(asked.filter(ownNamespace).slice(0, 3), []);
+});
+
 /** An older browser, or a page not served securely, lacks these: the engine is then unpacked in slices. */
 function withoutBrowsersOwnUnpacking() {
     delete globalThis.DecompressionStream;
