@@ -37,23 +37,14 @@ class Reader:
         self.at += 1
         return self.data[self.at - 1]
 
-    def number(self):
+    def number(self, signed=False):
         value = shift = 0
         while True:
             byte = self.byte()
             value |= (byte & 0x7F) << shift
             shift += 7
             if byte < 0x80:
-                return value
-
-    def signed(self):
-        value = shift = 0
-        while True:
-            byte = self.byte()
-            value |= (byte & 0x7F) << shift
-            shift += 7
-            if byte < 0x80:
-                return value - (1 << shift) if byte & 0x40 else value
+                return value - (1 << shift) if signed and byte & 0x40 else value
 
     def name(self):
         length = self.number()
@@ -364,7 +355,7 @@ def addresses_within(code, where, imported_globals, defined, data, table, define
         reader.at += 2  # its type, and whether it changes
         start = reader.at
         if reader.byte() == I32_CONST:
-            value = reader.signed()
+            value = reader.number(signed=True)
             if reader.byte() == 0x0B:
                 offsets[len(imported_globals) + index] = value
                 continue
