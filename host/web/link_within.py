@@ -190,26 +190,14 @@ def link_within(code, entry_points, defined_here_only):
         if field in defined and types[defined[field] - len(imported)] == typed
     }
 
-    dropped_before = []
-    dropped = 0
-    for index in range(len(imported)):
-        dropped_before.append(dropped)
-        dropped += index in own
+    shifted = renumbering(len(imported), own)
 
     def renumber(index):
-        index = own.get(index, index)
-        return index - (dropped_before[index] if index < len(imported) else dropped)
+        return shifted(own.get(index, index))
 
     table = elements_at_table_base(code, where, imported_globals)
     addresses = addresses_within(code, where, imported_globals, defined, data, table, defined_here_only)
-    globals_dropped_before = []
-    dropped_globals = 0
-    for index in range(len(imported_globals)):
-        globals_dropped_before.append(dropped_globals)
-        dropped_globals += index in addresses
-
-    def renumber_global(index):
-        return index - (globals_dropped_before[index] if index < len(imported_globals) else dropped_globals)
+    renumber_global = renumbering(len(imported_globals), addresses)
 
     def global_access(op, index):
         if index not in addresses:
@@ -294,6 +282,16 @@ def link_within(code, entry_points, defined_here_only):
         out.append(kind)
         out += number(len(body)) + body
     return bytes(out)
+
+
+def renumbering(imports, dropped):
+    """Each index's new one, of a kind of which the first `imports` are imported and those in `dropped` go."""
+    dropped_before = []
+    count = 0
+    for index in range(imports):
+        dropped_before.append(count)
+        count += index in dropped
+    return lambda index: index - (dropped_before[index] if index < imports else count)
 
 
 class Table:
