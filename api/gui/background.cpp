@@ -4,6 +4,7 @@
 #include "api/global.h"
 #include "runtime/display/shape.h"
 #include "runtime/motion/schedule.h"
+#include "runtime/render/expectation.h"
 
 namespace api {
 namespace {
@@ -38,16 +39,20 @@ void Background::setActive(bool active) {
 
 void Background::readIndicator() {
     // The cover first shows in the turn that starts the facade, which is long enough in a browser: the
-    // indicator's art is read a slice a frame while the cover shows, and the cover is plain until it is
-    // there.
+    // indicator's art is read a slice a frame while the cover shows, then painted ahead, and the cover is
+    // plain until it is there.
     reading_ = rt::onFrame([this] {
         if (!readSkinAhead(INDICATOR, rt::frameSlice())) return;
         reading_.end();
-        indicator_ = createSkin(INDICATOR);
-        if (!indicator_) return;
-        indicator_->setPosition(SIDE / 2, SIDE / 2);
-        addChild(indicator_);
-        indicator_->play();
+        const auto indicator = createSkin(INDICATOR);
+        if (!indicator) return;
+        indicator->setPosition(SIDE / 2, SIDE / 2);
+        reading_ = rt::expect(indicator, *this, false, [this, indicator] {
+            reading_.end();
+            indicator_ = indicator;
+            addChild(indicator_);
+            indicator_->play();
+        });
     });
 }
 

@@ -25,6 +25,7 @@ private:
     /// Null until its art has been read.
     std::shared_ptr<rt::MovieClip> indicator_;
     rt::Subscription layout_;
+    /// Reading the indicator's art, then painting it.
     rt::Subscription reading_;
 };
 

@@ -7,6 +7,7 @@
 #include "runtime/data/digest.h"
 #include "runtime/data/settings.h"
 #include "runtime/motion/schedule.h"
+#include "runtime/render/compositor.h"
 #include "tests/api/fake_engine.h"
 #include "tests/support/headless_test.h"
 
@@ -88,15 +89,17 @@ TEST_F(Facade, CoverFollowsTheModalStateAndSwallowsClicks) {
     screenshot("loading_cover");
 }
 
-TEST_F(Facade, CoverReadsItsIndicatorOverTurnsAfterTheStartAndThenPlaysIt) {
+TEST_F(Facade, CoverReadsItsIndicatorOverTurnsAfterTheStartPaintsItAheadAndThenPlaysIt) {
     const auto engine = FakeEngine::install();
     start();
     ASSERT_TRUE(covered());
     const Background& cover = *support::visibleOfType<Background>(rt::stage()).front();
     EXPECT_THAT(cover.children(), SizeIs(1));
     int turns = 0;
+    const std::size_t paintedAhead = rt::rasterCounts().ahead;
     headless.aroundTurn = [&](const auto& turn) {
         turn();
+        headless.paint();
         ++turns;
     };
     ASSERT_TRUE(advanceUntil([&] { return cover.children().size() == 2; }));
@@ -105,6 +108,8 @@ TEST_F(Facade, CoverReadsItsIndicatorOverTurnsAfterTheStartAndThenPlaysIt) {
     ASSERT_NE(indicator, nullptr);
     EXPECT_TRUE(indicator->playing());
     EXPECT_EQ(indicator->x(), 2048);
+    // Its first look was painted before it showed.
+    EXPECT_GT(rt::rasterCounts().ahead, paintedAhead);
 }
 
 TEST_F(Facade, EngineMessagesReachTheGameInTheFacadesNewLanguage) {
