@@ -34,12 +34,14 @@ void handOver(const rt::Value& name, const std::shared_ptr<rt::DisplayObject>& c
 
 void EngineBridge::connect() {
     cover_->setActive(true);
-    // Not in the turn that starts the facade, nor in the one in which the engine arrives, which are long
-    // enough: the engine takes a while to come.
-    readingPhrases_ = rt::onFrame([this] {
-        readingPhrases_.end();
-        VerimondApiLocalization::read();
-    });
+    // In a browser, not in the turn that starts the facade, which is long enough: on the next frame.
+    if (rt::installed()) return obtain();
+    askingForEngine_ = rt::afterFrames(1, [this] { obtain(); });
+}
+
+void EngineBridge::obtain() {
+    // Nor in the one in which the engine arrives: the phrases are read on a frame while it comes.
+    readingPhrases_ = rt::afterFrames(1, [] { VerimondApiLocalization::read(); });
     subscriptions_ += obtainEngine([this](const std::shared_ptr<PortalEngine>& engine) {
         readingPhrases_.end();
         if (engine) {

@@ -16,6 +16,7 @@ public:
     void connect();
 
 private:
+    void obtain();
     void attach(const std::shared_ptr<PortalEngine>& engine);
     void goOnWithoutEngine();
     void loadExternalDisplayObject(const rt::Value& request);
@@ -23,6 +24,7 @@ private:
     std::shared_ptr<Background> cover_ = std::make_shared<Background>();
     rt::Subscriptions subscriptions_;
     rt::Subscription waitForApplication_;
+    rt::Subscription askingForEngine_;
     rt::Subscription readingPhrases_;
 };
 

@@ -155,6 +155,8 @@ TEST_F(Facade, BrowserLoadsTheVerifiedEngineAndReplaysOnlyTheStart) {
     serveEngine(rt::compress(rt::asBytes("engine code")));
     headless.page().passedParameters = {{"language", "es"}};
     start();
+    // Asked for on the next frame: the turn that starts the facade is long enough.
+    EXPECT_THAT(headless.http().requestedUrls(), IsEmpty());
     VerimondApi::pause();
     advance(500);
 
