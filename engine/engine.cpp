@@ -64,8 +64,11 @@ Engine::Engine() {
     api::VerimondApiGlobal::allowTrustedDomains();
     EngineGlobal::ini();
     EngineGlobal::setEngine(*this);
-    // The engine is made on a turn before the one that starts it, which is long enough without its texts.
+    // The engine is made on a turn before the one that starts it, which is long enough without these: its
+    // texts, and the modules that need nothing of the start.
     EngineDictionary::read();
+    EngineGlobal::module_achivments();
+    EngineGlobal::module_preloader();
 
     setContextMenu(std::make_shared<rt::ContextMenu>());
     contextMenu()->customItems.push_back({.caption = std::string(EngineGlobal::version), .enabled = false});

@@ -48,6 +48,8 @@ bool consistsOf(std::string_view text, std::string_view characters) {
 
 void EngineGlobal::ini() {
     rt::trace("ENGINE " + std::string(version));
+    // Read with the engine, a turn before its start.
+    localStore();
 }
 
 Engine& EngineGlobal::engine() {
