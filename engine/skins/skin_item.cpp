@@ -1,6 +1,7 @@
 #include "engine/skins/skin_item.h"
 
 #include <cmath>
+#include <utility>
 
 #include "embedded/skin_bundles.h"
 #include "engine/engine.h"
@@ -41,12 +42,17 @@ struct Reading {
     std::vector<std::pair<const SkinItem*, std::string>> unread;
     std::function<void()> then;
     rt::Subscription nextStep;
+    bool waited = false;
 };
 
 void readSomeLater(const std::shared_ptr<Reading>& reading);
 
 void readSome(const std::shared_ptr<Reading>& reading) {
     const auto enough = rt::frameSlice();
+    // A turn that other work has spent already is left to it; the next one takes its step whatever, so that a
+    // run of long turns cannot starve the reading.
+    if (enough() && !std::exchange(reading->waited, true)) return readSomeLater(reading);
+    reading->waited = false;
     while (!reading->unread.empty()) {
         const auto& [item, className] = reading->unread.back();
         if (item->readAhead(className, enough)) reading->unread.pop_back();
