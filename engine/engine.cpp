@@ -18,6 +18,7 @@
 #include "engine/modules/module_top_panel.h"
 #include "engine/remoting/user_gateway.h"
 #include "runtime/display/context_menu.h"
+#include "runtime/motion/schedule.h"
 
 namespace engine {
 namespace {
@@ -64,11 +65,13 @@ Engine::Engine() {
     api::VerimondApiGlobal::allowTrustedDomains();
     EngineGlobal::ini();
     EngineGlobal::setEngine(*this);
-    // The engine is made on a turn before the one that starts it, which is long enough without these: its
-    // texts, and the modules that need nothing of the start.
+    // The engine is made on a turn before the one that starts it, which is long enough without its texts; in
+    // a browser a frame comes between the two, in which the engine makes what its start would make first.
     EngineDictionary::read();
-    EngineGlobal::module_achivments();
-    EngineGlobal::module_preloader();
+    preparing_ = rt::afterFrames(1, [this] {
+        preparing_.end();
+        makeAheadOfStart();
+    });
 
     setContextMenu(std::make_shared<rt::ContextMenu>());
     contextMenu()->customItems.push_back({.caption = std::string(EngineGlobal::version), .enabled = false});
@@ -79,6 +82,12 @@ Engine::Engine() {
     addServiceCommands();
     addDialogCommands();
     addSharingCommands();
+}
+
+void Engine::makeAheadOfStart() {
+    EngineGlobal::readStore();
+    EngineGlobal::module_achivments();
+    EngineGlobal::module_preloader();
 }
 
 // These listeners come before any module's, so a module always finds the engine's state up to date.

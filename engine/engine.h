@@ -44,6 +44,9 @@ private:
         void applyTo(rt::Stage& stage) const;
     };
 
+    /// What the start would make first and which needs nothing of it: the store, and the modules of the
+    /// medals and of the start-up screen.
+    void makeAheadOfStart();
     void iniEvents();
     void handlerFormClose(std::string_view reason);
     void handlerLoginClose();
@@ -81,6 +84,7 @@ private:
 
     std::map<std::string, Handler, std::less<>> commands_;
     rt::Subscriptions events_;
+    rt::Subscription preparing_;
     bool modal_ = false;
     bool debugMode_ = false;
     bool loginIsMainModule_ = false;

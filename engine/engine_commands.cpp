@@ -145,6 +145,8 @@ void Engine::addServiceCommands() {
 }
 
 void Engine::start(const Command& command) {
+    // What was not made ahead is made as the start needs it.
+    preparing_.end();
     EngineGlobal::setEngine(*this);
     readStartArguments(command);
 

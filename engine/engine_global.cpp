@@ -48,8 +48,6 @@ bool consistsOf(std::string_view text, std::string_view characters) {
 
 void EngineGlobal::ini() {
     rt::trace("ENGINE " + std::string(version));
-    // Read with the engine, a turn before its start.
-    localStore();
 }
 
 Engine& EngineGlobal::engine() {
@@ -109,6 +107,10 @@ const std::string& EngineGlobal::hash() {
 
 rt::Map EngineGlobal::page_params() {
     return api::VerimondApiGlobal::page_params();
+}
+
+void EngineGlobal::readStore() {
+    localStore();
 }
 
 rt::Value EngineGlobal::shared_object() {

@@ -83,6 +83,8 @@ public:
     static const std::string& hash();
     static rt::Map page_params();
 
+    /// Reads the local store ahead of its first use.
+    static void readStore();
     /// A copy of the game's entry in the local store.
     static rt::Value shared_object();
     static rt::Value getSharedObject(std::string_view key) { return shared_object()[key]; }

@@ -1,6 +1,6 @@
 import { fromBinaryText } from './binary_text.js';
 import { FONT_SIZE, setFont } from './fonts.js';
-import { nextTurn } from './turns.js';
+import { nextFrame, nextTurn } from './turns.js';
 
 // In the order of rt::Path::Verb, rt::Stroke::Cap and rt::Stroke::Join.
 const [MOVE, LINE, CUBIC] = [0, 1, 2];
@@ -307,17 +307,6 @@ export function createDrawing(screen, program, bridge) {
     }
 
     return { imports, services, prepareScreen, keepOneOfTheScreensSize, whenArtIsShown };
-}
-
-/** The next frame shown; at once where none is, as in a hidden page. */
-function nextFrame() {
-    return new Promise((resolve) => {
-        if (document.hidden) return resolve();
-        const shown = new AbortController();
-        const done = () => (shown.abort(), resolve());
-        requestAnimationFrame(done);
-        document.addEventListener('visibilitychange', done, { signal: shown.signal });
-    });
 }
 
 async function loadImage(file) {

@@ -10,7 +10,7 @@ import { watchPointer } from './pointer.js';
 import { createScreenServices } from './screen.js';
 import { createShellServices } from './shell.js';
 import { storageServices } from './storage.js';
-import { nextTurn } from './turns.js';
+import { nextFrame, nextTurn } from './turns.js';
 
 /** Of the screen while the browser readies its first frames: so faint that nothing of it shows. */
 const READYING_OPACITY = '0.01';
@@ -128,9 +128,11 @@ export async function start(element, parameters = {}) {
                 await nextTurn();
                 const compiled = await WebAssembly.compile(code);
                 const module = await program.loadWebAssemblyModule(compiled, { loadAsync: true });
-                // Linking it in and making its root are long enough to want a turn each.
+                // Linking it in and making its root are long enough to want a turn each. A frame then comes
+                // before the root is handed over and put to work, for the root to ready itself in.
                 await nextTurn();
                 module.createRoot(root);
+                await nextFrame();
                 await nextTurn();
             },
         },

@@ -15,6 +15,17 @@ export function nextTurn() {
     });
 }
 
+/** The next frame shown; at once where none is, as in a hidden page. */
+export function nextFrame() {
+    return new Promise((resolve) => {
+        if (document.hidden) return resolve();
+        const shown = new AbortController();
+        const done = () => (shown.abort(), resolve());
+        requestAnimationFrame(done);
+        document.addEventListener('visibilitychange', done, { signal: shown.signal });
+    });
+}
+
 /** Runs `step` over `bytes` in pieces of `size`, and gives the rest of the turn up once a slice is spent. */
 export async function inSlices(bytes, size, step) {
     let sliceStart = performance.now();
