@@ -167,7 +167,14 @@ void Engine::handlerFormClose(std::string_view reason) {
     const bool endsScore =
         reason == Close::SUBMIT_SCORE_ON_CLOSE_BUTTON || reason == Close::SUBMIT_SCORE_ON_RESULT;
     if (!endsScore || scoreHoldsModal_) restoreScreenParams();
-    if (reason == Close::PRELOADER_ON_RESULT) iniAfterPreloading();
+    if (reason == Close::PRELOADER_ON_RESULT) {
+        // The press that closes the start-up screen boots the game on the next turn; the portal link and the
+        // top panel wait for the turn after, so that neither the press nor the boot runs long.
+        afterPreloading_ = rt::afterFrames(2, [this] {
+            afterPreloading_.end();
+            iniAfterPreloading();
+        });
+    }
     if (route->tracked) trackEvent(TRACKER_API, route->message);
     sendMessage(route->message, reason);
     if (reason == Close::RATE_LEVEL_ON_CLOSE_BUTTON || reason == Close::RATE_LEVEL_ON_RESULT) {

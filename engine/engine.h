@@ -85,6 +85,7 @@ private:
     std::map<std::string, Handler, std::less<>> commands_;
     rt::Subscriptions events_;
     rt::Subscription preparing_;
+    rt::Subscription afterPreloading_;
     bool modal_ = false;
     bool debugMode_ = false;
     bool loginIsMainModule_ = false;
