@@ -34,6 +34,15 @@ std::optional<std::string> MovieClip::currentLabel() const {
     return found == labels_.rend() ? std::nullopt : std::optional(found->name);
 }
 
+std::vector<std::shared_ptr<const DisplayObject>> MovieClip::shownOnlyOn(std::string_view label) const {
+    const int frame = frameOf(label);
+    std::vector<std::shared_ptr<const DisplayObject>> objects;
+    for (const PlacedLayer& placed : layers_) {
+        if (frame != 0 && placed.layer.frame == frame) objects.push_back(placed.layer.object);
+    }
+    return objects;
+}
+
 void MovieClip::play() {
     if (!playing()) playing_ = playheads().add({{}, this});
 }

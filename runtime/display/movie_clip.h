@@ -25,6 +25,9 @@ public:
     /// The label of this frame or of the nearest earlier one that has a label.
     std::optional<std::string> currentLabel() const;
     bool hasLabel(std::string_view label) const { return frameOf(label) != 0; }
+    /// What the labelled frame alone shows, placed as it last was: for painting the frame ahead of its
+    /// showing.
+    std::vector<std::shared_ptr<const DisplayObject>> shownOnlyOn(std::string_view label) const;
 
     void play();
     void stop() { playing_.end(); }

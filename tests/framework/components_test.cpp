@@ -1,5 +1,6 @@
 #include "api/assets/skins.h"
 #include "runtime/display/bitmap.h"
+#include "runtime/render/compositor.h"
 #include "tests/framework/fixture_app.h"
 
 using namespace framework;
@@ -67,6 +68,22 @@ TEST_F(Components, RadioButtonsAndCheckBoxes) {
     EXPECT_THAT(takeNotes(), ElementsAre("a on_deselect", "b on_select", "c on_select", "c on_deselect"));
     EXPECT_EQ(clip("a").currentLabel(), "up");
     EXPECT_EQ(clip("b").currentLabel(), "selected_up");
+}
+
+TEST_F(Components, TheLooksThatPointingAndChoosingLeadToArePaintedAhead) {
+    headless.paintEveryTurn = true;
+    const std::string radio = "<type>radiobutton</type><group>g</group>";
+    open("buttons", button("a", radio + "<selected>1</selected>") + button("b", radio) + button("c", ""));
+    advance(1000);
+    const std::size_t painted = rt::rasterCounts().onDemand;
+    for (const char* name : {"b", "c", "a"}) {
+        hover(get(name));
+        click(name);
+        advanceFrames();
+    }
+    EXPECT_EQ(clip("b").currentLabel(), "up");
+    EXPECT_EQ(clip("a").currentLabel(), "selected_over");
+    EXPECT_EQ(rt::rasterCounts().onDemand, painted);
 }
 
 TEST_F(Components, SkinnedButtonsGlowShiftOrGoGrey) {

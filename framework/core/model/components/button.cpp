@@ -28,6 +28,7 @@ Button::VerimondFrameworkButton(const VerimondFrameworkButtonStructure& element,
     clip_->setHandCursor(true);
     setSelected(element.selected());
     Button::setEnabled(element.enabled());
+    expectLooks();
     Button::setVisible(element.visible());
     Button::iniEvents();
 
@@ -47,6 +48,7 @@ void Button::setEnabled(bool enabled) {
     enabled_ = enabled;
     clip_->setHandCursor(enabled);
     setClickable(enabled);
+    expectLooks();
 }
 
 void Button::setVisible(bool visible) {
@@ -76,7 +78,13 @@ void Button::iniEvents() {
 
 void Button::destroy() {
     destroyed_ = true;
+    looksAhead_.clear();
     clearEvents();
+}
+
+void Button::expectLooks() {
+    looksAhead_.clear();
+    if (enabled_) looksAhead_ = skin_.expectLooks(type_ != BUTTON);
 }
 
 void Button::refresh() {

@@ -33,6 +33,8 @@ public:
     void destroy() override;
 
 private:
+    /// While it is enabled.
+    void expectLooks();
     void refresh();
     void bindText();
     void hover(bool over);
@@ -47,6 +49,7 @@ private:
     std::string_view type_;
     ButtonSkin skin_;
     std::optional<api::MultilanguageTextField> text_;
+    rt::Subscriptions looksAhead_;
     bool down_ = false;
     bool over_ = false;
     bool selected_ = false;

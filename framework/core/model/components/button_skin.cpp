@@ -4,6 +4,7 @@
 #include "api/assets/skins.h"
 #include "api/global.h"
 #include "api/portals.h"
+#include "runtime/render/expectation.h"
 
 namespace framework {
 namespace {
@@ -64,6 +65,20 @@ void ButtonSkin::show(std::string_view state, bool selected) {
         clip_.gotoAndStop(std::string(selected ? SELECTED_PREFIX : "").append(state));
     }
     VerimondApi::cache(clip_);
+}
+
+rt::Subscriptions ButtonSkin::expectLooks(bool selectable) const {
+    rt::Subscriptions looks;
+    // A skinned button's looks are filters over one picture, which is painted anew for each.
+    if (skinned_) return looks;
+    for (const std::string_view state : {UP, OVER, DOWN}) {
+        std::vector<std::string> labels{std::string(state)};
+        if (selectable) labels.push_back(std::string(SELECTED_PREFIX).append(state));
+        for (const std::string& label : labels) {
+            for (auto& object : clip_.shownOnlyOn(label)) looks += rt::expect(std::move(object), clip_);
+        }
+    }
+    return looks;
 }
 
 bool ButtonSkin::fillWithFacadeButton(std::string_view word) {

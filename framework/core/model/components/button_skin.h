@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "runtime/display/movie_clip.h"
+#include "runtime/events/subscription.h"
 
 namespace framework {
 
@@ -35,6 +36,9 @@ public:
     /// It was to show the partner's logo, and there is none.
     bool missing() const { return missing_; }
     void show(std::string_view state, bool selected);
+    /// Has the looks that pointing and pressing lead to painted ahead, while the handle lasts, so that the
+    /// frame that first shows one has nothing to paint; of a button that can be selected, both its kinds.
+    rt::Subscriptions expectLooks(bool selectable) const;
 
 private:
     bool fillWithFacadeButton(std::string_view word);
