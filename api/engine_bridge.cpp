@@ -41,7 +41,7 @@ void EngineBridge::connect() {
 
 void EngineBridge::obtain() {
     // Nor in the one in which the engine arrives: the phrases are read on a frame while it comes.
-    readingPhrases_ = rt::afterFrames(1, [] { VerimondApiLocalization::read(); });
+    readingPhrases_ = rt::afterFramesAlone(1, [] { VerimondApiLocalization::read(); });
     subscriptions_ += obtainEngine([this](const std::shared_ptr<PortalEngine>& engine) {
         readingPhrases_.end();
         if (engine) {

@@ -68,7 +68,7 @@ Engine::Engine() {
     // The engine is made on a turn before the one that starts it, which is long enough without its texts; in
     // a browser a frame comes between the two, in which the engine makes what its start would make first.
     EngineDictionary::read();
-    preparing_ = rt::afterFrames(1, [this] {
+    preparing_ = rt::afterFramesAlone(1, [this] {
         preparing_.end();
         makeAheadOfStart();
     });
@@ -170,7 +170,7 @@ void Engine::handlerFormClose(std::string_view reason) {
     if (reason == Close::PRELOADER_ON_RESULT) {
         // The press that closes the start-up screen boots the game on the next turn; the portal link and the
         // top panel wait for the turn after, so that neither the press nor the boot runs long.
-        afterPreloading_ = rt::afterFrames(2, [this] {
+        afterPreloading_ = rt::afterFramesAlone(2, [this] {
             afterPreloading_.end();
             iniAfterPreloading();
         });

@@ -77,7 +77,7 @@ void PrototypeModule::buildFrom(std::size_t next) {
         const std::vector<std::string> art = form->art();
         // Reading a form's art on the spot, or building every form in one turn, would hold up that frame.
         const auto build = [this, next, &described, form = std::move(form)] {
-            building_ = rt::afterFrames(1, [this, next, &described, form] {
+            building_ = rt::afterFramesAlone(1, [this, next, &described, form] {
                 form->build();
                 forms_[described.id] = form;
                 buildFrom(next + 1);
@@ -96,7 +96,7 @@ void PrototypeModule::buildFrom(std::size_t next) {
     }
     if (forms_.empty()) return buildTheRest();
     // The start too may be long, so it waits for a turn after the one that built the last form.
-    building_ = rt::afterFrames(1, [this] { buildTheRest(); });
+    building_ = rt::afterFramesAlone(1, [this] { buildTheRest(); });
 }
 
 void PrototypeModule::buildTheRest() {
@@ -108,7 +108,7 @@ void PrototypeModule::buildTheRest() {
     }
     if (forms_.empty() || description_.children.empty()) return startWhenPainted();
     // A child made for the first time reads its description, so the start waits for a turn of its own.
-    building_ = rt::afterFrames(1, [this] { startWhenPainted(); });
+    building_ = rt::afterFramesAlone(1, [this] { startWhenPainted(); });
 }
 
 void PrototypeModule::startWhenPainted() {

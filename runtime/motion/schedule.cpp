@@ -15,6 +15,8 @@ struct FrameTask : Link {
     bool watcher = false;
     /// Of a task that runs once: the frame from which it may. Nothing for a task that repeats.
     std::optional<std::uint64_t> dueFrame;
+    /// It fills the turn in which it runs.
+    bool alone = false;
 };
 
 struct TimerTask : Link {
@@ -53,6 +55,10 @@ bool runFrameTasks(TaskList<FrameTask>& list) {
     return !tasks.empty();
 }
 
+std::uint64_t dueFrameAfter(double frames) {
+    return frameNumber() + static_cast<std::uint64_t>(std::max(1.0, std::ceil(frames)));
+}
+
 }  // namespace
 
 double workAheadTime() {
@@ -83,13 +89,15 @@ Subscription watchFrames(Callback callback) {
 }
 
 Subscription afterFrames(double frames, Callback callback) {
-    const auto later = static_cast<std::uint64_t>(std::max(1.0, std::ceil(frames)));
-    return state().frames.add({{}, std::move(callback), false, frameNumber() + later});
+    return state().frames.add({{}, std::move(callback), false, dueFrameAfter(frames)});
+}
+
+Subscription afterFramesAlone(double frames, Callback callback) {
+    return state().frames.add({{}, std::move(callback), false, dueFrameAfter(frames), true});
 }
 
 Subscription stepAfterFrames(double frames, Callback callback) {
-    const auto later = static_cast<std::uint64_t>(std::max(1.0, std::ceil(frames)));
-    return state().steps.add({{}, std::move(callback), false, frameNumber() + later});
+    return state().steps.add({{}, std::move(callback), false, dueFrameAfter(frames)});
 }
 
 Subscription onFrameConstructed(Callback callback) {
@@ -160,6 +168,13 @@ void runSteps() {
 }
 
 void runFrameHandlers() {
+    const auto tasks = state().frames.snapshot();
+    // Before any handler runs, so that reading ahead earlier in the list leaves the turn too.
+    if (std::any_of(tasks.begin(), tasks.end(), [](const auto& task) {
+            return task->live && task->alone && frameNumber() >= *task->dueFrame;
+        })) {
+        state().share = 0;
+    }
     runFrameTasks(state().frames);
 }
 

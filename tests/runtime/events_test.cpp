@@ -135,6 +135,19 @@ TEST_F(Events, WorkThatCanWaitSharesAQuarterOfTheTurnOrThreeQuartersWhileTheScre
     }
 }
 
+TEST_F(Events, WorkThatFillsItsTurnLeavesNoneOfItToWorkThatCanWait) {
+    // A reader that runs before it in the frame, and finds the turn spent from its start.
+    std::vector<std::pair<double, bool>> seen;
+    const auto reader = onFrame([&] { seen.emplace_back(workAheadTime(), frameSlice()()); });
+    advanceFrames();
+    int ran = 0;
+    const auto alone = afterFramesAlone(1, [&] { ++ran; });
+    seen.clear();
+    advanceFrames(2);
+    EXPECT_EQ(ran, 1);
+    EXPECT_THAT(seen, ElementsAre(testing::Pair(0.0, true), testing::Pair(testing::Gt(0.0), false)));
+}
+
 TEST_F(Events, ATweenLosesOnlyThePropertiesThatANewerOneTakes) {
     const auto box = addBox(stage(), {0, 0, 10, 10}, 0);
     std::vector<std::string> done;
