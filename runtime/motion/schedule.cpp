@@ -36,6 +36,8 @@ struct Schedule {
     /// wait.
     double turnBegan = 0;
     double share = 0;
+    /// Whether a task that fills the turn runs in it, which leaves no slice of it to reading ahead.
+    bool claimed = false;
 };
 
 Schedule& state() {
@@ -68,7 +70,7 @@ double workAheadTime() {
 
 std::function<bool()> frameSlice() {
     // One budget for the turn, however many readers share it: each of them still takes a step.
-    const double end = state().turnBegan + workAheadTime();
+    const double end = state().turnBegan + (state().claimed ? 0 : workAheadTime());
     return [end] { return host().workTime() >= end; };
 }
 
@@ -131,6 +133,7 @@ void beginTurn(bool still) {
     constexpr double STILL_SHARE = 0.75;
     state().turnBegan = host().workTime();
     state().share = still ? STILL_SHARE : MOVING_SHARE;
+    state().claimed = false;
 }
 
 void releaseRetired() {
@@ -170,11 +173,9 @@ void runSteps() {
 void runFrameHandlers() {
     const auto tasks = state().frames.snapshot();
     // Before any handler runs, so that reading ahead earlier in the list leaves the turn too.
-    if (std::any_of(tasks.begin(), tasks.end(), [](const auto& task) {
-            return task->live && task->alone && frameNumber() >= *task->dueFrame;
-        })) {
-        state().share = 0;
-    }
+    state().claimed = std::any_of(tasks.begin(), tasks.end(), [](const auto& task) {
+        return task->live && task->alone && frameNumber() >= *task->dueFrame;
+    });
     runFrameTasks(state().frames);
 }
 

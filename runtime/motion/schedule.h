@@ -24,8 +24,8 @@ Subscription watchFrames(Callback callback);
 /// Once, on the `frames`th frame from now; anything up to 1 means the next. It asks for no frame before that
 /// one, so a watcher that wants a frame later on may sleep until then.
 Subscription afterFrames(double frames, Callback callback);
-/// The same, for work long enough to fill its turn: work that can wait leaves that turn to it, as if the turn
-/// were spent before it began (`workAheadTime` is 0 and `frameSlice` holds at once).
+/// The same, for work long enough to fill its turn: reading ahead leaves that turn to it, even where it comes
+/// first, as if the turn were spent before it began (`frameSlice` holds at once).
 Subscription afterFramesAlone(double frames, Callback callback);
 /// Like `afterFrames`, but it runs as the clips step, before the frame's handlers: they see what it moves in
 /// that frame, so that it wakes no watcher for the next.

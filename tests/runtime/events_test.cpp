@@ -135,17 +135,17 @@ TEST_F(Events, WorkThatCanWaitSharesAQuarterOfTheTurnOrThreeQuartersWhileTheScre
     }
 }
 
-TEST_F(Events, WorkThatFillsItsTurnLeavesNoneOfItToWorkThatCanWait) {
+TEST_F(Events, WorkThatFillsItsTurnLeavesNoneOfItToReadingAhead) {
     // A reader that runs before it in the frame, and finds the turn spent from its start.
-    std::vector<std::pair<double, bool>> seen;
-    const auto reader = onFrame([&] { seen.emplace_back(workAheadTime(), frameSlice()()); });
+    std::vector<bool> spent;
+    const auto reader = onFrame([&] { spent.push_back(frameSlice()()); });
     advanceFrames();
     int ran = 0;
     const auto alone = afterFramesAlone(1, [&] { ++ran; });
-    seen.clear();
+    spent.clear();
     advanceFrames(2);
     EXPECT_EQ(ran, 1);
-    EXPECT_THAT(seen, ElementsAre(testing::Pair(0.0, true), testing::Pair(testing::Gt(0.0), false)));
+    EXPECT_THAT(spent, ElementsAre(true, false));
 }
 
 TEST_F(Events, ATweenLosesOnlyThePropertiesThatANewerOneTakes) {
