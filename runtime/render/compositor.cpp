@@ -121,6 +121,7 @@ const Canvas& Compositor::rasterOf(const DisplayItem& item) {
 
 bool Compositor::paintAhead(const Expected& expected, const std::function<bool()>& enough, bool stepAnyway) {
     worked_ = !stepAnyway;
+    stepped_ = false;
     for (std::size_t rank = 0; rank < expected.size(); ++rank) {
         for (const auto& item : expected[rank]) {
             if (!paintAhead(item, expectedStamp(rank), enough)) return false;
@@ -146,7 +147,7 @@ bool Compositor::paintAhead(const DisplayItem& item, std::uint64_t stamp,
     // Dropping the pixels of other rasters, and setting aside those of a new one, take a slice apiece.
     if (const std::size_t bytes = costOf(item.extent); isNew && bytes_ + bytes > budget_) {
         if (!makeRoom(bytes, stamp)) return true;
-        worked_ = true;
+        worked_ = stepped_ = true;
         if (enough()) return false;
     }
     // Where a canvas takes longer to make than a slice lasts, the host makes it on a turn of its own.
@@ -155,7 +156,7 @@ bool Compositor::paintAhead(const DisplayItem& item, std::uint64_t stamp,
         return false;
     Raster* raster = isNew ? startRaster(item, stamp) : &found->second;
     if (!raster) return true;
-    worked_ = true;
+    worked_ = stepped_ = true;
     if (isNew && enough()) return false;
     paintSome(*raster, item, enough);
     if (raster->finished) ++counts.ahead;

@@ -25,6 +25,8 @@ public:
     /// only while they fit the budget. False while some are left that would fit. With `stepAnyway` one part
     /// is painted even if `enough` holds from the start, so that a run of slow frames cannot starve them.
     bool paintAhead(const Expected& expected, const std::function<bool()>& enough, bool stepAnyway);
+    /// Whether the last `paintAhead` painted a part, or made room for one.
+    bool stepped() const { return stepped_; }
     /// Whether every raster that `items` need is finished.
     bool finished(const DisplayList& items) const;
 
@@ -71,6 +73,7 @@ private:
     std::size_t budget_ = 0;
     std::uint64_t frame_ = 0;
     bool worked_ = false;
+    bool stepped_ = false;
 };
 
 /// What the compositors have painted so far.

@@ -97,17 +97,21 @@ void Renderer::beginFrame(const Expected& expected) {
 void Renderer::paintAhead(const Expected& expected, bool shown) {
     paintedThisTurn_ = true;
     workAhead_ = false;
+    const bool stepAnyway = !shown || std::exchange(starved_, false);
     if (expected.items.empty() || stage().frameRate() <= 0) return;
     using Clock = std::chrono::steady_clock;
     const auto end = turnBegan_ + std::chrono::duration_cast<Clock::duration>(
                                       std::chrono::duration<double, std::milli>(workAheadTime()));
+    // A frame whose own work spends its share paints nothing ahead; the next takes a step whatever, so that a
+    // run of long frames cannot starve what waits to be painted until it is shown and painted on the spot.
     workAhead_ = !compositor_.paintAhead(
         expected.items,
         [&] {
             host().graphics().settle();
             return Clock::now() >= end;
         },
-        !shown);
+        stepAnyway);
+    starved_ = workAhead_ && !compositor_.stepped();
     for (std::size_t rank = 0; rank < expected.sources.size(); ++rank) {
         Expectation& source = *expected.sources[rank];
         // One that is told may end another meanwhile.

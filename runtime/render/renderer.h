@@ -42,7 +42,8 @@ private:
 
     Expected expectedItems() const;
     void beginFrame(const Expected& expected);
-    /// A turn that has shown a frame stays within its share; one that shows nothing paints a part anyway.
+    /// A turn that has shown a frame stays within its share, unless the last one found none of it left; one
+    /// that shows nothing paints a part anyway.
     void paintAhead(const Expected& expected, bool shown);
 
     Compositor compositor_;
@@ -53,6 +54,8 @@ private:
     bool workAhead_ = false;
     bool still_ = false;
     bool paintedThisTurn_ = false;
+    /// The last turn left work ahead undone and took no step of it.
+    bool starved_ = false;
     std::chrono::steady_clock::time_point turnBegan_;
 };
 

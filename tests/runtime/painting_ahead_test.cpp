@@ -1,4 +1,7 @@
+#include <chrono>
+
 #include "runtime/display/drawing.h"
+#include "runtime/motion/schedule.h"
 #include "runtime/render/compositor.h"
 #include "runtime/render/expectation.h"
 #include "tests/runtime/display_test.h"
@@ -289,6 +292,32 @@ TEST_F(PaintingAhead, TheOneWhoWaitsHearsOnceItIsPaintedOrWhereNothingPaints) {
     const Subscription expected = expect(scene, stage(), false, [&] { ++told; });
     advance(2000);
     EXPECT_EQ(told, 2);
+    const std::size_t before = rasterCounts().onDemand;
+    stage().addChild(scene);
+    advanceFrames();
+    EXPECT_EQ(rasterCounts().onDemand, before);
+}
+
+TEST_F(PaintingAhead, FramesThatSpendTheirShareOnTheirOwnWorkStillLetItPaintEveryOtherFrame) {
+    headless.paintEveryTurn = true;
+    // Every turn is a frame, as on a phone too slow to run any between the game's frames.
+    stage().setFrameRate(120);
+    const auto box = addBox(stage(), {0, 0, 10, 10}, 0xFF0000);
+    // Each frame shows a change, and its own work outlasts the turn's share.
+    const Subscription busy = onFrame([&] {
+        box->setX(box->x() + 1);
+        const auto end =
+            std::chrono::steady_clock::now() + std::chrono::duration<double, std::milli>(2 * workAheadTime());
+        while (std::chrono::steady_clock::now() < end) {
+        }
+    });
+    advanceFrames();
+    int told = 0;
+    const auto scene = symbol(SCENE);
+    scene->setScale(6);
+    const Subscription expected = expect(scene, stage(), false, [&] { ++told; });
+    advanceFrames(60);
+    EXPECT_EQ(told, 1);
     const std::size_t before = rasterCounts().onDemand;
     stage().addChild(scene);
     advanceFrames();
