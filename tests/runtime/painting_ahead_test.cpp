@@ -74,6 +74,14 @@ protected:
 
     std::shared_ptr<Canvas> canvas() { return headless.graphics().createCanvas(250, 200); }
 
+    /// Rasters that showing `object` in `parent` paints on the spot.
+    std::size_t paintedOnShowing(const std::shared_ptr<DisplayObject>& object, Sprite& parent) {
+        const std::size_t before = rasterCounts().onDemand;
+        parent.addChild(object);
+        advanceFrames();
+        return rasterCounts().onDemand - before;
+    }
+
     /// Paints everything expected ahead one step at a time and returns how many calls that took.
     static int paintAllAhead(Compositor& compositor, const DisplayList& items) {
         const auto oneStep = [] { return true; };
@@ -274,10 +282,7 @@ TEST_F(PaintingAhead, AFilteredObjectInAScaledParentIsShownAsPaintedAhead) {
     const Subscription expected = expect(scene, *parent);
     advance(1000);
 
-    const std::size_t before = rasterCounts().onDemand;
-    parent->addChild(scene);
-    advanceFrames();
-    EXPECT_EQ(rasterCounts().onDemand, before) << "its blur is measured as on the stage";
+    EXPECT_EQ(paintedOnShowing(scene, *parent), 0U) << "its blur is measured as on the stage";
 }
 
 TEST_F(PaintingAhead, TheOneWhoWaitsHearsOnceItIsPaintedOrWhereNothingPaints) {
@@ -292,10 +297,7 @@ TEST_F(PaintingAhead, TheOneWhoWaitsHearsOnceItIsPaintedOrWhereNothingPaints) {
     const Subscription expected = expect(scene, stage(), false, [&] { ++told; });
     advance(2000);
     EXPECT_EQ(told, 2);
-    const std::size_t before = rasterCounts().onDemand;
-    stage().addChild(scene);
-    advanceFrames();
-    EXPECT_EQ(rasterCounts().onDemand, before);
+    EXPECT_EQ(paintedOnShowing(scene, stage()), 0U);
 }
 
 TEST_F(PaintingAhead, FramesThatSpendTheirShareOnTheirOwnWorkStillLetItPaintEveryOtherFrame) {
@@ -318,10 +320,7 @@ TEST_F(PaintingAhead, FramesThatSpendTheirShareOnTheirOwnWorkStillLetItPaintEver
     const Subscription expected = expect(scene, stage(), false, [&] { ++told; });
     advanceFrames(60);
     EXPECT_EQ(told, 1);
-    const std::size_t before = rasterCounts().onDemand;
-    stage().addChild(scene);
-    advanceFrames();
-    EXPECT_EQ(rasterCounts().onDemand, before);
+    EXPECT_EQ(paintedOnShowing(scene, stage()), 0U);
 }
 
 TEST_F(PaintingAhead, OneWhoseHandleEndedIsNotToldEvenWithinTheSameTelling) {
@@ -401,10 +400,7 @@ TEST_F(PaintingAhead, RastersMadeAheadKeepToTheCacheAndTheNewestComeFirst) {
     expected += expect(sheets.back(), stage());
     advance(1000);
     EXPECT_EQ(rasterCounts().ahead, fitted + 1);
-    const std::size_t before = rasterCounts().onDemand;
-    stage().addChild(sheets.back());
-    advanceFrames();
-    EXPECT_EQ(rasterCounts().onDemand, before);
+    EXPECT_EQ(paintedOnShowing(sheets.back(), stage()), 0U);
 }
 
 }  // namespace
