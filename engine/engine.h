@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <limits>
 #include <map>
 #include <optional>
@@ -68,6 +69,13 @@ private:
 
     void start(const Command& command);
     void readStartArguments(const Command& command);
+    void activateModules();
+    void showStartScreen(const Command& command);
+    /// Takes a step of the start on each of the coming turns.
+    void stepStartOnNextTurn();
+    /// Takes the steps of the start that are left at once.
+    void finishStart();
+    void takeStartStep();
     void navigate(const std::string& linkId);
     void saveImage(const Command& command);
     void printImage(const Command& command);
@@ -85,6 +93,9 @@ private:
     std::map<std::string, Handler, std::less<>> commands_;
     rt::Subscriptions events_;
     rt::Subscription preparing_;
+    /// What is left of the start: a step a turn, or at once for a command that comes first.
+    std::deque<std::function<void()>> startSteps_;
+    rt::Subscription steppingStart_;
     rt::Subscription afterPreloading_;
     bool modal_ = false;
     bool debugMode_ = false;

@@ -60,6 +60,8 @@ bool isGameLink(std::string_view id) {
 }  // namespace
 
 rt::Value Engine::action(rt::List arguments) {
+    // A command finds what it would have found had the whole start run in one turn.
+    finishStart();
     const Command command(std::move(arguments));
     const auto found = commands_.find(command[0].toString());
     if (found != commands_.end()) return found->second(command);
@@ -149,7 +151,13 @@ void Engine::start(const Command& command) {
     preparing_.end();
     EngineGlobal::setEngine(*this);
     readStartArguments(command);
+    // A browser compiles each function as it first runs, and on a slow phone the whole start is too long for
+    // one turn. The start-up screen comes last: it asks the modules how far they are, and misses nothing.
+    startSteps_ = {[this] { activateModules(); }, [this, command] { showStartScreen(command); }};
+    stepStartOnNextTurn();
+}
 
+void Engine::activateModules() {
     EngineGlobal::module_external_api().activate();
     EngineGlobal::module_external_ads().activate({rt::share(EngineGlobal::stage())});
     EngineGlobal::module_context_menu().activate();
@@ -166,11 +174,31 @@ void Engine::start(const Command& command) {
     const std::string sessionId = EngineGlobal::module_portal_communicator().getSessionIDFromPortal();
     if (sessionId != EngineGlobal::NO_SESSION) EngineGlobal::setSessionId(sessionId);
     EngineGlobalTrace.ini(&EngineGlobal::stage(), "VerimondEngine");
+}
 
+void Engine::showStartScreen(const Command& command) {
     iniScreenParams(true);
     EngineGlobal::module_preloader().activate({command[6].toBoolean(), command[7].toBoolean()});
     lastArguments_ = command.list();
     track(command);
+}
+
+void Engine::stepStartOnNextTurn() {
+    steppingStart_ = rt::afterFramesAlone(1, [this] {
+        if (startSteps_.size() > 1) stepStartOnNextTurn();
+        takeStartStep();
+    });
+}
+
+void Engine::finishStart() {
+    steppingStart_.end();
+    while (!startSteps_.empty()) takeStartStep();
+}
+
+void Engine::takeStartStep() {
+    const auto step = std::move(startSteps_.front());
+    startSteps_.pop_front();
+    step();
 }
 
 void Engine::readStartArguments(const Command& command) {

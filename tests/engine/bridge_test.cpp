@@ -49,6 +49,18 @@ TEST_F(BridgeTest, TheStartReportsSwitchesAndSharedItemsAndHoldsTheModalStateUnt
     EXPECT_FALSE(modal());
 }
 
+TEST_F(BridgeTest, ACommandThatComesWhileTheStartTakesItsTurnsFindsItTaken) {
+    sendStart({});
+    EXPECT_FALSE(find("backdrop"));
+    messages.clear();
+    action({"engine_action_login"});
+    ASSERT_THAT(valuesOf("event_error"), SizeIs(1));
+    EXPECT_EQ(messages.back().error_id(), api::ErrorId::FORM_ALREADY_OPEN);
+    EXPECT_TRUE(modal());
+    waitFor("btn_play");
+    EXPECT_FALSE(find("login"));
+}
+
 TEST_F(BridgeTest, TheModalStateSavesTheDisplayOnceAndRestoresIt) {
     boot();
     List announced;

@@ -73,11 +73,16 @@ void EngineTest::useGameSettings(const std::string& params, const std::string& b
     headless.http().reply(ASSETS + "/api/xml/games/", document);
 }
 
-void EngineTest::start(const Start& options) {
+void EngineTest::sendStart(const Start& options) {
     const rt::Value other = options.ads ? rt::Value(rt::Map{{"ads", *options.ads}}) : nullptr;
     VerimondApi::ini(&rt::stage(), options.site, options.partner, "fernquill", options.multilanguage,
                      options.playButton, options.debug, other);
     if (!VerimondApiGlobal::engine) advanceUntil([] { return VerimondApiGlobal::engine != nullptr; });
+}
+
+void EngineTest::start(const Start& options) {
+    sendStart(options);
+    if (!modal()) advanceUntil(modal);
 }
 
 void EngineTest::finishStartUp() {

@@ -31,7 +31,9 @@ protected:
     /// Before the start: the game settings are those `params`, with `beside` after the `settings` element.
     void useGameSettings(const std::string& params, const std::string& beside = "");
 
-    /// Returns as soon as the engine has had its start command.
+    /// Returns as soon as the engine has had its start command, which it takes over a few turns.
+    void sendStart(const Start& options);
+    /// Returns once the engine has taken its whole start, the last turn of which shows the start-up screen.
     void start(const Start& options);
     void start() { start(Start()); }
     /// Lets the start-up's documents and skins arrive, closes the start-up screen as its play button does,

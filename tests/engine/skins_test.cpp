@@ -123,7 +123,7 @@ TEST_F(SkinsTest, TheGameGetsItsButtonsAndLogosOnceTheirSkinsAreBuilt) {
                                                           VerimondApi::twitter_logo,
                                                           VerimondApi::portal_logo,
                                                           VerimondApi::partner_logo};
-    start({.partner = "thistledown"});
+    sendStart({.partner = "thistledown"});
     for (const auto& get : getters) EXPECT_EQ(get(), nullptr);
     finishStartUp();
     for (const auto& get : getters) EXPECT_NE(get(), nullptr) << "getter " << &get - getters;

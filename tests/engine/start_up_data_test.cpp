@@ -43,8 +43,6 @@ protected:
 TEST_F(StartUpDataTest, TheInstalledGameReadsItsPackagedSettings) {
     start();
     EXPECT_TRUE(EngineGlobal::module_site_list().loaded());
-    EXPECT_FALSE(settings.loaded() || settings.top_panel());
-    advance(0);
     EXPECT_TRUE(settings.achivments() && settings.top_panel() && settings.top_panel_pause() &&
                 settings.send_set());
     EXPECT_FALSE(settings.top_panel_profile() || settings.apple_app_store());

@@ -188,8 +188,8 @@ TEST_F(StartUpScreenTest, TheLoaderObeysTheLastRequestEvent) {
 
 TEST_F(StartUpScreenTest, TheLanguageStripSwitchesTheLanguageAndLeavesWithTheScreen) {
     start();
-    EngineGlobal::module_preloader_language_selector().activate();
     waitFor("btn_play");
+    EngineGlobal::module_preloader_language_selector().activate();
     advance(1500);
     EXPECT_EQ(get("language_strip").boundsIn(stage()).center().x, 320);
     screenshot("language_strip_eng");
