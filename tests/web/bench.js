@@ -93,7 +93,15 @@ class Timeline {
             .filter((event) => event.name === 'RunTask' && event.ph === 'X')
             .map((event) => ({ start: event.ts / 1000, length: event.dur / 1000 }));
         this.firstPaint = events.find((event) => event.name === 'firstPaint' && event.pid === main.pid)?.ts / 1000;
-        this.frames = onMain.filter((event) => event.name === 'FireAnimationFrame').map((event) => event.ts / 1000);
+        const fired = onMain.filter((event) => event.name === 'FireAnimationFrame');
+        this.frames = fired.map((event) => event.ts / 1000);
+        const asked = new Map(
+            onMain
+                .filter((event) => event.name === 'RequestAnimationFrame')
+                .map((event) => [event.args.data.id, event.ts / 1000]),
+        );
+        /** When each frame was asked for, where the trace tells. */
+        this.askedFor = fired.map((event) => asked.get(event.args.data.id) ?? event.ts / 1000);
         this.timers = onMain.filter((event) => event.name === 'TimerFire').map((event) => event.ts / 1000);
         this.stamps = events
             .filter((event) => event.name === 'TimeStamp')
@@ -101,13 +109,16 @@ class Timeline {
         this.marks = new Map(this.stamps.map(({ message, time }) => [message, time]));
     }
 
-    /** The longest task that began in the span, and the widest gap between two of its animation frames. */
+    /**
+     * The longest task that began in the span, and the widest gap between two of its animation frames. A frame that
+     * was asked for only after the one before it, as when a level comes to rest, is counted from when it was asked for.
+     */
     during(mark, length) {
         const start = this.marks.get(mark);
         const inside = (time) => time >= start && time <= start + length;
         const longest = Math.max(0, ...this.tasks.filter((task) => inside(task.start)).map((task) => task.length));
-        const frames = this.frames.filter(inside);
-        const gap = Math.max(0, ...frames.slice(1).map((time, i) => time - frames[i]));
+        const frames = this.frames.map((time, i) => ({ time, asked: this.askedFor[i] })).filter(({ time }) => inside(time));
+        const gap = Math.max(0, ...frames.slice(1).map(({ time, asked }, i) => time - Math.max(asked, frames[i].time)));
         return { longest, gap };
     }
 
