@@ -69,7 +69,10 @@ private:
 
     void start(const Command& command);
     void readStartArguments(const Command& command);
-    void activateModules();
+    /// The modules of where the game is played and of what it is.
+    void activateHostingModules();
+    /// The modules of what it shows: sets, avatars, levels, challenges, medals, skins and pictures.
+    void activateContentModules();
     void showStartScreen(const Command& command);
     /// Takes a step of the start on each of the coming turns.
     void stepStartOnNextTurn();

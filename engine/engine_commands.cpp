@@ -153,16 +153,20 @@ void Engine::start(const Command& command) {
     readStartArguments(command);
     // A browser compiles each function as it first runs, and on a slow phone the whole start is too long for
     // one turn. The start-up screen comes last: it asks the modules how far they are, and misses nothing.
-    startSteps_ = {[this] { activateModules(); }, [this, command] { showStartScreen(command); }};
+    startSteps_ = {[this] { activateHostingModules(); }, [this] { activateContentModules(); },
+                   [this, command] { showStartScreen(command); }};
     stepStartOnNextTurn();
 }
 
-void Engine::activateModules() {
+void Engine::activateHostingModules() {
     EngineGlobal::module_external_api().activate();
     EngineGlobal::module_external_ads().activate({rt::share(EngineGlobal::stage())});
     EngineGlobal::module_context_menu().activate();
     EngineGlobal::module_site_list().activate();
     EngineGlobal::module_game_info().activate();
+}
+
+void Engine::activateContentModules() {
     EngineGlobal::module_get_set().activate();
     EngineGlobal::module_get_avatar().activate();
     EngineGlobal::module_get_level().activate();
