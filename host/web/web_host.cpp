@@ -37,8 +37,10 @@ WebHost::WebHost(std::string engineDigest)
     js::listen("leave", [](const rt::Value&) { rt::Store::flushAll(); });
     js::afterEachMessage([this] { finishTurn(); });
 
+    // The first frame comes on a turn of its own, for starting is long enough in a browser; the page's
+    // loading screen shows until the program has drawn.
     const rt::Value size = js::call("screenSize");
-    resize(size[0].toInt(), size[1].toInt());
+    fit(size[0].toInt(), size[1].toInt());
 }
 
 void WebHost::listenToInput() {
@@ -64,9 +66,13 @@ void WebHost::listenToInput() {
     js::listen("text", [&input](const rt::Value& text) { input.text(text[0].textOr()); });
 }
 
-void WebHost::resize(int width, int height) {
+void WebHost::fit(int width, int height) {
     screen_.emplace(WebCanvas::SCREEN, width, height);
     runtime_.resize(fittingViewport(width, height));
+}
+
+void WebHost::resize(int width, int height) {
+    fit(width, height);
     // Sizing the element has wiped it, so it cannot wait for the next frame.
     frame();
 }

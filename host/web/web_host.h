@@ -27,6 +27,7 @@ public:
 
 private:
     void listenToInput();
+    void fit(int width, int height);
     void resize(int width, int height);
     void frame();
     void finishTurn();

@@ -115,6 +115,8 @@ void FixtureApp::start() {
         params += "<" + name + (name == "debug" ? " type='Boolean'>" : ">") + text + "</" + name + ">";
     rt::stage().addChild(std::make_shared<VerimondFrameworkExternalPreloader>(
         rt::asBytes(tag("ini_params", params)), &rt::stage()));
+    // The preloader starts the facade on the next frame.
+    advanceFrames();
 }
 
 void FixtureApp::boot() {

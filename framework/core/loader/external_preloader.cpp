@@ -54,8 +54,12 @@ VerimondFrameworkExternalPreloader::VerimondFrameworkExternalPreloader(rt::ByteV
         // sooner if the boot starts on a turn of its own.
         booting_ = rt::setTimeout(0, [] { VerimondFrameworkCore::instance(); });
     });
-    api::VerimondApi::ini(stage, params->portal(), params->partner(), params->name(), params->multilanguage(),
-                          true, params->debug());
+    // The facade's start wants a turn of its own, as reading the parameters does: in a browser, each turn
+    // also compiles what runs in it for the first time.
+    starting_ = rt::afterFramesAlone(1, [params, stage] {
+        api::VerimondApi::ini(stage, params->portal(), params->partner(), params->name(),
+                              params->multilanguage(), true, params->debug());
+    });
 }
 
 }  // namespace framework
