@@ -1,4 +1,4 @@
-import { inSlices } from './turns.js';
+import { inSlices, nextTurn } from './turns.js';
 
 const seconds = () => performance.now() / 1000;
 /**
@@ -217,6 +217,8 @@ export function createAudioServices() {
             // At the file's own rate, whatever the device's: the loops are cut to the sample.
             new OfflineAudioContext(1, 1, sampleRate).decodeAudioData(bytes.buffer).then(
                 async (decoded) => {
+                    // The browser hands a decoded piece of music over in a long task of its own.
+                    await nextTurn();
                     // Some decoders leave the encoder's delay and padding in.
                     const lead = Math.max(0, decoded.length - length - padding);
                     const buffer = new AudioBuffer({ length, sampleRate });
