@@ -71,8 +71,10 @@ private:
     void readStartArguments(const Command& command);
     /// The modules of where the game is played and of what it is.
     void activateHostingModules();
-    /// The modules of what it shows: sets, avatars, levels, challenges, medals, skins and pictures.
+    /// The modules of what is played: sets, avatars, levels and challenges.
     void activateContentModules();
+    /// The modules of what the player earns and keeps: medals, skins and pictures.
+    void activateKeepsakeModules();
     void showStartScreen(const Command& command);
     /// Takes a step of the start on each of the coming turns.
     void stepStartOnNextTurn();

@@ -154,7 +154,7 @@ void Engine::start(const Command& command) {
     // A browser compiles each function as it first runs, and on a slow phone the whole start is too long for
     // one turn. The start-up screen comes last: it asks the modules how far they are, and misses nothing.
     startSteps_ = {[this] { activateHostingModules(); }, [this] { activateContentModules(); },
-                   [this, command] { showStartScreen(command); }};
+                   [this] { activateKeepsakeModules(); }, [this, command] { showStartScreen(command); }};
     stepStartOnNextTurn();
 }
 
@@ -171,6 +171,9 @@ void Engine::activateContentModules() {
     EngineGlobal::module_get_avatar().activate();
     EngineGlobal::module_get_level().activate();
     EngineGlobal::module_get_challenge().activate();
+}
+
+void Engine::activateKeepsakeModules() {
     EngineGlobal::module_achivments().activate();
     EngineGlobal::skin_manager().activate();
     EngineGlobal::gallery_manager().activate();
