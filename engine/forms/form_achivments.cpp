@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "runtime/motion/schedule.h"
+
 namespace engine {
 
 void FormAchivments::ini() {
@@ -11,13 +13,27 @@ void FormAchivments::ini() {
 }
 
 void FormAchivments::takeAchivments(const std::vector<StructureAchivment>& medals) {
-    for (const StructureAchivment& medal : medals) prepare(medal);
+    unprepared_.insert(unprepared_.end(), medals.begin(), medals.end());
+    // A long list's pictures take long to make, and it comes as the game starts.
+    if (!preparing_.active()) preparing_ = rt::onFrame([this] { prepareSome(); });
+}
+
+void FormAchivments::prepareSome() {
+    const auto enough = rt::frameSlice();
+    while (!unprepared_.empty()) {
+        prepare(unprepared_.front());
+        unprepared_.pop_front();
+        if (enough()) return;
+    }
+    preparing_.end();
 }
 
 void FormAchivments::takeAchivment(const StructureAchivment& medal) {
+    const auto sameMedal = [&](const StructureAchivment& other) { return other.id() == medal.id(); };
     const auto prepared = std::find_if(notices_.begin(), notices_.end(), [&](const AchivmentElement& notice) {
-        return notice.structure_achivment().id() == medal.id();
+        return sameMedal(notice.structure_achivment());
     });
+    if (prepared == notices_.end()) std::erase_if(unprepared_, sameMedal);
     shown_.push_back(prepared == notices_.end() ? &prepare(medal) : &*prepared);
     shown_.back()->activate(shown_.size() - 1);
 }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <deque>
 #include <list>
 
 #include "engine/forms/form.h"
 #include "engine/gui/achivment_element.h"
+#include "runtime/events/subscription.h"
 
 namespace engine {
 
@@ -12,15 +14,20 @@ class FormAchivments final : public Form {
 public:
     using Form::Form;
 
-    /// Prepares hidden notices, so that their pictures are there when they are needed.
+    /// Prepares hidden notices over the coming frames, a slice a frame, so that their pictures are there
+    /// when they are needed.
     void takeAchivments(const std::vector<StructureAchivment>& medals);
+    /// Shows the medal's notice, prepared now if it is not yet.
     void takeAchivment(const StructureAchivment& medal);
 
 private:
     void ini() override;
+    void prepareSome();
     AchivmentElement& prepare(const StructureAchivment& medal);
     void restack(AchivmentElement* closing);
 
+    std::deque<StructureAchivment> unprepared_;
+    rt::Subscription preparing_;
     std::list<AchivmentElement> notices_;
     /// By slot.
     std::vector<AchivmentElement*> shown_;

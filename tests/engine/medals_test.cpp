@@ -62,6 +62,8 @@ TEST_F(MedalsTest, EarlyUnlocksGoOutOneByOneAndOnlyOnce) {
     EXPECT_THAT(sent(), ElementsAre("a"));
     advance(1000);
     EXPECT_THAT(sent(), ElementsAre("a", "b", "c"));
+    // The notices are prepared over the frames after the list comes, and each shows once.
+    EXPECT_THAT(notices(), ElementsAre(Pair(4, "Medal a"), Pair(80, "Medal b"), Pair(156, "Medal c")));
 }
 
 TEST_F(MedalsTest, NoticesStackUpAndCloseTheGap) {
