@@ -14,8 +14,11 @@ void FormAchivments::ini() {
 
 void FormAchivments::takeAchivments(const std::vector<StructureAchivment>& medals) {
     unprepared_.insert(unprepared_.end(), medals.begin(), medals.end());
-    // A long list's pictures take long to make, and it comes as the game starts.
-    if (!preparing_.active()) preparing_ = rt::onFrame([this] { prepareSome(); });
+    // A long list's pictures take long to make, and it comes as the game starts: their art is read ahead
+    // first, in slices as well.
+    if (reading_.active() || preparing_.active()) return;
+    reading_ = skin_.whenRead({"AchivmentElement", "AssetAchivmentElement"},
+                              [this] { preparing_ = rt::onFrame([this] { prepareSome(); }); });
 }
 
 void FormAchivments::prepareSome() {

@@ -27,6 +27,7 @@ private:
     void restack(AchivmentElement* closing);
 
     std::deque<StructureAchivment> unprepared_;
+    rt::Subscription reading_;
     rt::Subscription preparing_;
     std::list<AchivmentElement> notices_;
     /// By slot.
