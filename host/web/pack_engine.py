@@ -12,7 +12,7 @@ from pathlib import Path
 from link_within import link_within
 
 # What host::WebModules calls.
-ENTRY_POINTS = ["createRoot"]
+ENTRY_POINTS = ["registerClasses", "createRoot"]
 
 
 def of_the_engine(symbol):

@@ -74,7 +74,8 @@ public:
     void printPage(const rt::Canvas& picture, double width, double height) override;
 };
 
-/// A module is a WebAssembly side module that exports `createRoot`, as engine_module.cpp does.
+/// A module is a WebAssembly side module that exports `createRoot`, as engine_module.cpp does; one that also
+/// exports `registerClasses` has it called a turn before.
 class WebModules final : public rt::ModuleLoader {
 public:
     void unpack(rt::Bytes file, std::size_t maxSize,

@@ -128,8 +128,10 @@ export async function start(element, parameters = {}) {
                 await nextTurn();
                 const compiled = await WebAssembly.compile(code);
                 const module = await program.loadWebAssemblyModule(compiled, { loadAsync: true });
-                // Linking it in and making its root are long enough to want a turn each. A frame then comes
-                // before the root is handed over and put to work, for the root to ready itself in.
+                // Linking it in, registering its classes and making its root are long enough to want a turn each.
+                // A frame then comes before the root is handed over and put to work, for the root to ready itself in.
+                await nextTurn();
+                module.registerClasses?.();
                 await nextTurn();
                 module.createRoot(root);
                 await nextFrame();
