@@ -1,6 +1,7 @@
 #include "engine/engine.h"
 
 #include <algorithm>
+#include <array>
 
 #include "api/events.h"
 #include "api/global.h"
@@ -66,12 +67,9 @@ Engine::Engine() {
     EngineGlobal::ini();
     EngineGlobal::setEngine(*this);
     // The engine is made on a turn before the one that starts it, which is long enough without its texts; in
-    // a browser a frame comes between the two, in which the engine makes what its start would make first.
+    // a browser frames come between the two, in which the engine makes what its start would make first.
     EngineDictionary::read();
-    preparing_ = rt::afterFramesAlone(1, [this] {
-        preparing_.end();
-        makeAheadOfStart();
-    });
+    makeAheadOfStart(0);
 
     setContextMenu(std::make_shared<rt::ContextMenu>());
     contextMenu()->customItems.push_back({.caption = std::string(EngineGlobal::version), .enabled = false});
@@ -84,10 +82,16 @@ Engine::Engine() {
     addSharingCommands();
 }
 
-void Engine::makeAheadOfStart() {
-    EngineGlobal::readStore();
-    EngineGlobal::module_achivments();
-    EngineGlobal::module_preloader();
+void Engine::makeAheadOfStart(std::size_t step) {
+    // Each is about as long as a turn on a slow phone should be.
+    static constexpr std::array<void (*)(), 3> STEPS{[] { EngineGlobal::readStore(); },
+                                                     [] { EngineGlobal::module_achivments(); },
+                                                     [] { EngineGlobal::module_preloader(); }};
+    if (step == STEPS.size()) return preparing_.end();
+    preparing_ = rt::afterFramesAlone(1, [this, step] {
+        STEPS.at(step)();
+        makeAheadOfStart(step + 1);
+    });
 }
 
 // These listeners come before any module's, so a module always finds the engine's state up to date.

@@ -45,9 +45,9 @@ private:
         void applyTo(rt::Stage& stage) const;
     };
 
-    /// What the start would make first and which needs nothing of it: the store, and the modules of the
-    /// medals and of the start-up screen.
-    void makeAheadOfStart();
+    /// What the start would make first and which needs nothing of it, from `step` on, a step a turn: the
+    /// store, and the modules of the medals and of the start-up screen.
+    void makeAheadOfStart(std::size_t step);
     void iniEvents();
     void handlerFormClose(std::string_view reason);
     void handlerLoginClose();
