@@ -10,6 +10,11 @@
 namespace rt {
 namespace {
 
+// A quarter leaves the rest of the frame to what moves; with nothing moving, the turn need only stay short
+// enough that a press is answered at once.
+constexpr double MOVING_SHARE = 0.25;
+constexpr double STILL_SHARE = 0.75;
+
 struct FrameTask : Link {
     Callback callback;
     bool watcher = false;
@@ -57,20 +62,22 @@ bool runFrameTasks(TaskList<FrameTask>& list) {
     return !tasks.empty();
 }
 
+/// In milliseconds.
+double frameTime() {
+    constexpr double SLOWEST_FRAME_RATE = 24;
+    return 1000 / std::max(stage().frameRate(), SLOWEST_FRAME_RATE);
+}
+
 std::uint64_t dueFrameAfter(double frames) {
     return frameNumber() + static_cast<std::uint64_t>(std::max(1.0, std::ceil(frames)));
 }
 
 }  // namespace
 
-double workAheadTime() {
-    constexpr double SLOWEST_FRAME_RATE = 24;
-    return state().share * 1000 / std::max(stage().frameRate(), SLOWEST_FRAME_RATE);
-}
-
-std::function<bool()> frameSlice() {
-    // One budget for the turn, however many readers share it: each of them still takes a step.
-    const double end = state().turnBegan + (state().claimed ? 0 : workAheadTime());
+std::function<bool()> frameSlice(bool showsChange) {
+    const double share = showsChange ? std::min(state().share, MOVING_SHARE) : state().share;
+    // One budget for the turn, however many share it: each of them still takes a step.
+    const double end = state().turnBegan + (state().claimed ? 0 : share * frameTime());
     return [end] { return host().workTime() >= end; };
 }
 
@@ -127,10 +134,6 @@ std::size_t scheduledCount() {
 namespace schedule {
 
 void beginTurn(bool still) {
-    // A quarter leaves the rest of the frame to what moves; with nothing moving, the turn need only stay
-    // short enough that a press is answered at once.
-    constexpr double MOVING_SHARE = 0.25;
-    constexpr double STILL_SHARE = 0.75;
     state().turnBegan = host().workTime();
     state().share = still ? STILL_SHARE : MOVING_SHARE;
     state().claimed = false;

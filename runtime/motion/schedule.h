@@ -24,8 +24,8 @@ Subscription watchFrames(Callback callback);
 /// Once, on the `frames`th frame from now; anything up to 1 means the next. It asks for no frame before that
 /// one, so a watcher that wants a frame later on may sleep until then.
 Subscription afterFrames(double frames, Callback callback);
-/// The same, for work long enough to fill its turn: reading ahead leaves that turn to it, even where it comes
-/// first, as if the turn were spent before it began (`frameSlice` holds at once).
+/// The same, for work long enough to fill its turn: reading and painting ahead leave that turn to it, even
+/// where it comes first, as if the turn were spent before it began (`frameSlice` holds at once).
 Subscription afterFramesAlone(double frames, Callback callback);
 /// Like `afterFrames`, but it runs as the clips step, before the frame's handlers: they see what it moves in
 /// that frame, so that it wakes no watcher for the next.
@@ -37,13 +37,12 @@ Subscription onFrameConstructed(Callback callback);
 Subscription setTimeout(double milliseconds, Callback callback);
 Subscription setInterval(double milliseconds, Callback callback);
 
-/// What work that can wait may take of this turn, in milliseconds: a quarter of a frame, so that what is due
-/// in it is not held up, or three quarters while the screen is still, when no motion would be.
-double workAheadTime();
-/// For reading ahead to check between its steps: true once `workAheadTime` has gone by on the host's work
-/// clock (`Host::workTime`) since the loop's turn began. All readers in a turn share it; each of them checks
-/// only after a step.
-std::function<bool()> frameSlice();
+/// For reading and painting ahead to check between their steps: true once the work that can wait has had its
+/// share of this turn on the host's work clock (`Host::workTime`): a quarter of a frame, so that what is due
+/// in it is not held up, or three quarters while the screen is still, when no motion would be. All of them in
+/// a turn share it; each checks only after a step. `showsChange`, for painting ahead in a turn whose frame
+/// shows a change: it takes no more than a quarter, however still the last frame was.
+std::function<bool()> frameSlice(bool showsChange = false);
 
 /// Keeps an object alive until the loop's next turn. Screens and forms are dropped from inside their own
 /// handlers: their owner passes them here instead of destroying them on the spot.

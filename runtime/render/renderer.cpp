@@ -1,7 +1,6 @@
 #include "runtime/render/renderer.h"
 
 #include <algorithm>
-#include <chrono>
 #include <utility>
 
 #include "runtime/display/stage.h"
@@ -38,7 +37,6 @@ std::shared_ptr<ShownFrame> Renderer::shownFrame() const {
 }
 
 void Renderer::beginTurn() {
-    turnBegan_ = std::chrono::steady_clock::now();
     if (!std::exchange(paintedThisTurn_, false)) {
         for (const auto& expectation : expectations()) {
             if (expectation->live && expectation->whenPainted) std::exchange(expectation->whenPainted, {})();
@@ -99,16 +97,14 @@ void Renderer::paintAhead(const Expected& expected, bool shown) {
     workAhead_ = false;
     const bool stepAnyway = !shown || std::exchange(starved_, false);
     if (expected.items.empty() || stage().frameRate() <= 0) return;
-    using Clock = std::chrono::steady_clock;
-    const auto end = turnBegan_ + std::chrono::duration_cast<Clock::duration>(
-                                      std::chrono::duration<double, std::milli>(workAheadTime()));
     // A frame whose own work spends its share paints nothing ahead; the next takes a step whatever, so that a
     // run of long frames cannot starve what waits to be painted until it is shown and painted on the spot.
+    const auto spent = frameSlice(shown && !still_);
     workAhead_ = !compositor_.paintAhead(
         expected.items,
         [&] {
             host().graphics().settle();
-            return Clock::now() >= end;
+            return spent();
         },
         stepAnyway);
     starved_ = workAhead_ && !compositor_.stepped();

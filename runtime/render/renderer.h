@@ -1,7 +1,5 @@
 #pragma once
 
-#include <chrono>
-
 #include "runtime/render/compositor.h"
 #include "runtime/render/expectation.h"
 #include "runtime/render/shown_frame.h"
@@ -42,8 +40,8 @@ private:
 
     Expected expectedItems() const;
     void beginFrame(const Expected& expected);
-    /// A turn that has shown a frame stays within its share, unless the last one found none of it left; one
-    /// that shows nothing paints a part anyway.
+    /// A turn that has shown a frame stays within its share, and one whose frame shows a change within a
+    /// quarter, unless the last one found none of it left; one that shows nothing paints a part anyway.
     void paintAhead(const Expected& expected, bool shown);
 
     Compositor compositor_;
@@ -56,7 +54,6 @@ private:
     bool paintedThisTurn_ = false;
     /// The last turn left work ahead undone and took no step of it.
     bool starved_ = false;
-    std::chrono::steady_clock::time_point turnBegan_;
 };
 
 }  // namespace rt

@@ -1,5 +1,3 @@
-#include <chrono>
-
 #include "runtime/display/drawing.h"
 #include "runtime/motion/schedule.h"
 #include "runtime/render/compositor.h"
@@ -305,12 +303,11 @@ TEST_F(PaintingAhead, FramesThatSpendTheirShareOnTheirOwnWorkStillLetItPaintEver
     // Every turn is a frame, as on a phone too slow to run any between the game's frames.
     stage().setFrameRate(120);
     const auto box = addBox(stage(), {0, 0, 10, 10}, 0xFF0000);
-    // Each frame shows a change, and its own work outlasts the turn's share.
+    // Each frame shows a change, and its own work spends the turn's share.
     const Subscription busy = onFrame([&] {
         box->setX(box->x() + 1);
-        const auto end =
-            std::chrono::steady_clock::now() + std::chrono::duration<double, std::milli>(2 * workAheadTime());
-        while (std::chrono::steady_clock::now() < end) {
+        const auto spent = frameSlice();
+        while (!spent()) {
         }
     });
     advanceFrames();
@@ -321,6 +318,33 @@ TEST_F(PaintingAhead, FramesThatSpendTheirShareOnTheirOwnWorkStillLetItPaintEver
     advanceFrames(60);
     EXPECT_EQ(told, 1);
     EXPECT_EQ(paintedOnShowing(scene, stage()), 0U);
+}
+
+TEST_F(PaintingAhead, AFrameThatShowsAChangeLeavesThreeQuartersOfItToWhatMovesEvenAfterAStillOne) {
+    headless.paintEveryTurn = true;
+    stage().setFrameRate(24);
+    const auto box = addBox(stage(), {0, 0, 10, 10}, 0xFF0000);
+    for (const bool changes : {false, true}) {
+        // A shape a step: more than a quarter of a frame's steps on the work clock, fewer than three
+        // quarters.
+        std::vector<Drawing::Element> elements;
+        for (int i = 0; i < 2000; ++i)
+            elements.push_back(
+                {Drawing::Figure{Path::rectangle({1.0 * (i % 50), 1.0 * (i / 50), 3, 3}), Color{}}});
+        const auto shapes = std::make_shared<Shape>(std::make_shared<Drawing>(std::move(elements)));
+        advanceFrames(2);
+        int told = 0;
+        // As a press does that starts a gate and expects what comes after it.
+        Subscription expected;
+        const Subscription press = afterFrames(1, [&] {
+            if (changes) box->setX(box->x() + 1);
+            expected = expect(shapes, stage(), false, [&] { ++told; });
+        });
+        advanceFrames();
+        EXPECT_EQ(told, changes ? 0 : 1) << (changes ? "the frame that moves" : "the still frame");
+        advanceFrames(3);
+        EXPECT_EQ(told, 1);
+    }
 }
 
 TEST_F(PaintingAhead, OneWhoseHandleEndedIsNotToldEvenWithinTheSameTelling) {
