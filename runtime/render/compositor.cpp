@@ -57,6 +57,20 @@ void Compositor::beginFrame(const DisplayList& shown, const Expected& expected, 
     budget_ = budgetBytes;
     for (std::size_t rank = expected.size(); rank-- > 0;) want(expected[rank], expectedStamp(rank));
     want(shown, shownStamp());
+    dropUnwanted();
+}
+
+void Compositor::dropUnwanted() {
+    // The host may lend the canvas of one that goes to the next that is made.
+    std::erase_if(unforeseen_, [&](std::uint64_t key) {
+        const auto found = rasters_.find(key);
+        if (found == rasters_.end() || !found->second.unforeseen) return true;
+        // Every stamp that this frame gives is at least that.
+        if (found->second.wanted >= frame_ * RANKS) return false;
+        bytes_ -= found->second.bytes;
+        rasters_.erase(found);
+        return true;
+    });
 }
 
 void Compositor::want(const DisplayList& items, std::uint64_t stamp) {
@@ -110,6 +124,10 @@ void Compositor::drawItem(Canvas& canvas, const DisplayItem& item, const Rect& a
 const Canvas& Compositor::rasterOf(const DisplayItem& item) {
     const auto found = rasters_.find(item.key);
     Raster& raster = found != rasters_.end() ? found->second : *startRaster(item, shownStamp());
+    if (found == rasters_.end()) {
+        raster.unforeseen = true;
+        unforeseen_.push_back(item.key);
+    }
     raster.wanted = shownStamp();
     if (!raster.finished) {
         ++counts.onDemand;

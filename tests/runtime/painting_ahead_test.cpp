@@ -427,4 +427,27 @@ TEST_F(PaintingAhead, RastersMadeAheadKeepToTheCacheAndTheNewestComeFirst) {
     EXPECT_EQ(paintedOnShowing(sheets.back(), stage()), 0U);
 }
 
+TEST_F(PaintingAhead, LooksThatSomethingInMotionShowsForAFrameApiecePushOutNothingThatWasPaintedAhead) {
+    headless.paintEveryTurn = true;
+    const auto sheet = std::make_shared<Sprite>();
+    addPanel(*sheet, {0, 0, 600, 450});
+    {
+        const Subscription expected = expect(sheet, stage());
+        advance(1000);
+        stage().addChild(sheet);
+        advanceFrames(2);
+    }
+    stage().removeChild(*sheet);
+    // Each frame's look is about the size of the screen: together they would fill the cache many times.
+    const auto growing = std::make_shared<Sprite>();
+    addPanel(*growing, {0, 0, 600, 450});
+    stage().addChild(growing);
+    for (int frame = 1; frame <= 40; ++frame) {
+        growing->setScale(1 + frame / 100.0);
+        advanceFrames();
+    }
+    stage().removeChild(*growing);
+    EXPECT_EQ(paintedOnShowing(sheet, stage()), 0U);
+}
+
 }  // namespace

@@ -73,6 +73,30 @@ test('canvases that the program lets go are emptied on later turns, no more than
     for (let turn = 1; turn < emptied.length; ++turn) assert.ok(emptied[turn] - emptied[turn - 1] <= perTurn);
 });
 
+test('a small canvas that the program lets go is lent, blank, to the next small one of any size, and never a large one', async () => {
+    const lent = await atStartUp(async () => {
+        const { createCanvas, releaseCanvas } = program.imports;
+        const made = () => canvases.length;
+        // The spares that the program let go are taken first, so that the one let go below is the only one.
+        for (let before = made(); made() === before; ) createCanvas(31, 17);
+        const id = createCanvas(203, 101);
+        const ours = canvases.at(-1);
+        releaseCanvas(id);
+        const painted = ours.getContext('2d');
+        painted.fillStyle = 'red';
+        painted.fillRect(0, 0, 203, 101);
+        const before = made();
+        const { width: screenWidth, height: screenHeight } = document.querySelector('canvas');
+        createCanvas(Math.floor(screenWidth / 2), Math.floor(screenHeight / 2));
+        const madeForLarge = made() - before;
+        createCanvas(157, 99);
+        const pixels = ours.getContext('2d').getImageData(0, 0, ours.width, ours.height).data;
+        return { madeForLarge, madeForSmall: made() - before - madeForLarge - 1, size: [ours.width, ours.height],
+                 blank: pixels.every((value) => value === 0) };
+    });
+    assert.deepEqual(lent, { madeForLarge: 1, madeForSmall: 0, size: [157, 99], blank: true });
+});
+
 test("the page's loading screen gives way only as the game's art first shows on the screen", () =>
     withPlayer(PHONE, async (player) => {
         await player.page.addInitScript(() => {

@@ -39,8 +39,9 @@ export function createDrawing(screen, program, bridge) {
     /** Called once a raster is first drawn on the screen: before then the program has drawn no art there. */
     let onFirstArt;
     /**
-     * Released canvases by size, for the next canvas of that size. The browser takes longer to make a large canvas
-     * and to drop it than to clear one, and the compositor drops and makes rasters of the same few sizes.
+     * Released canvases by size, for the next canvas of that size; none of the lists is empty. The browser takes
+     * longer to make a large canvas and to drop it than to clear one, and the compositor drops and makes rasters of
+     * the same few sizes.
      */
     const spares = new Map();
     let spareBytes = 0;
@@ -77,14 +78,35 @@ export function createDrawing(screen, program, bridge) {
         return context;
     }
 
-    /** A spare of that size, as blank as a new one. */
+    /**
+     * A spare of that size, as blank as a new one. A small canvas may be had from a small spare of another size, which
+     * the browser resizes far sooner than it makes one: most small rasters are a look that something in motion shows
+     * for a frame, each of a size of its own.
+     */
     function takeSpare(width, height) {
-        const context = spares.get(sizeOf({ width, height }))?.pop();
-        if (!context) return undefined;
+        const wanted = { width, height };
+        const size = spares.has(sizeOf(wanted)) ? sizeOf(wanted) : !isLarge(wanted) && smallSparesSize();
+        if (!size) return undefined;
+        const kept = spares.get(size);
+        const context = kept.pop();
+        if (!kept.length) spares.delete(size);
         spareBytes -= bytesOf(context.canvas);
+        if (context.canvas.width !== width || context.canvas.height !== height) {
+            // Which blanks it and resets its state.
+            Object.assign(context.canvas, wanted);
+            context.clearRect(0, 0, 1, 1);
+            return context;
+        }
         context.resetTransform();
         context.clearRect(0, 0, width, height);
         return context;
+    }
+
+    function smallSparesSize() {
+        for (const [size, kept] of spares) {
+            if (!isLarge(kept[0].canvas)) return size;
+        }
+        return undefined;
     }
 
     function keepSpare(context) {
@@ -137,6 +159,7 @@ export function createDrawing(screen, program, bridge) {
                 spareBytes -= bytesOf(spare.canvas);
                 drop(spare);
             }
+            if (!kept.length) spares.delete(other);
         }
     }
 
