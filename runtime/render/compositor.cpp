@@ -57,20 +57,6 @@ void Compositor::beginFrame(const DisplayList& shown, const Expected& expected, 
     budget_ = budgetBytes;
     for (std::size_t rank = expected.size(); rank-- > 0;) want(expected[rank], expectedStamp(rank));
     want(shown, shownStamp());
-    dropUnwanted();
-}
-
-void Compositor::dropUnwanted() {
-    // The host may lend the canvas of one that goes to the next that is made.
-    std::erase_if(unforeseen_, [&](std::uint64_t key) {
-        const auto found = rasters_.find(key);
-        if (found == rasters_.end() || !found->second.unforeseen) return true;
-        // Every stamp that this frame gives is at least that.
-        if (found->second.wanted >= frame_ * RANKS) return false;
-        bytes_ -= found->second.bytes;
-        rasters_.erase(found);
-        return true;
-    });
 }
 
 void Compositor::want(const DisplayList& items, std::uint64_t stamp) {
@@ -124,10 +110,7 @@ void Compositor::drawItem(Canvas& canvas, const DisplayItem& item, const Rect& a
 const Canvas& Compositor::rasterOf(const DisplayItem& item) {
     const auto found = rasters_.find(item.key);
     Raster& raster = found != rasters_.end() ? found->second : *startRaster(item, shownStamp());
-    if (found == rasters_.end()) {
-        raster.unforeseen = true;
-        unforeseen_.push_back(item.key);
-    }
+    if (found == rasters_.end()) raster.unforeseen = true;
     raster.wanted = shownStamp();
     if (!raster.finished) {
         ++counts.onDemand;
@@ -230,10 +213,15 @@ bool Compositor::paintEffect(Raster& raster, const Effect& effect, Point offset,
 }
 
 bool Compositor::makeRoom(std::size_t extra, std::uint64_t stamp) {
+    // Every stamp that this frame gives is at least that.
+    const auto bygone = [&](const Raster& raster) {
+        return raster.unforeseen && raster.wanted < frame_ * RANKS;
+    };
+    const auto order = [&](const Raster& raster) { return std::pair{!bygone(raster), raster.wanted}; };
     while (bytes_ + extra > budget_ && !rasters_.empty()) {
         const auto oldest =
             std::min_element(rasters_.begin(), rasters_.end(),
-                             [](const auto& a, const auto& b) { return a.second.wanted < b.second.wanted; });
+                             [&](const auto& a, const auto& b) { return order(a.second) < order(b.second); });
         if (oldest->second.wanted >= stamp) break;
         bytes_ -= oldest->second.bytes;
         rasters_.erase(oldest);

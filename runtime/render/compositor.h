@@ -17,8 +17,8 @@ public:
 
     /// From here on a new raster pushes out those that have gone unused longest, until all fit the budget.
     /// Those that `shown` needs stay, whatever they cost; those that only `expected` needs stay while they
-    /// fit, and push out those that are needed less. One that was made on the spot, unforeseen, goes as soon
-    /// as neither wants it: most are a look that something in motion shows for a frame.
+    /// fit, and push out those that are needed less. Of those that neither wants, one that was made on the
+    /// spot, unforeseen, goes first: most are a look that something in motion shows for a frame.
     void beginFrame(const DisplayList& shown, const Expected& expected, std::size_t budgetBytes);
     /// Only within `area`.
     void draw(Canvas& canvas, const DisplayList& items, const Rect& area);
@@ -55,8 +55,6 @@ private:
         return frame_ * RANKS + RANKS - 2 - std::min<std::size_t>(rank, RANKS - 2);
     }
     void want(const DisplayList& items, std::uint64_t stamp);
-    /// Those unforeseen that this frame does not want.
-    void dropUnwanted();
 
     void drawItems(Canvas& canvas, const DisplayList& items, const Rect& area, Point offset);
     void drawItem(Canvas& canvas, const DisplayItem& item, const Rect& area, Point offset);
@@ -74,8 +72,6 @@ private:
     static constexpr std::uint64_t RANKS = 1 << 16;
 
     std::unordered_map<std::uint64_t, Raster> rasters_;
-    /// Of those unforeseen, and perhaps of some that have gone since.
-    std::vector<std::uint64_t> unforeseen_;
     std::size_t bytes_ = 0;
     std::size_t budget_ = 0;
     std::uint64_t frame_ = 0;

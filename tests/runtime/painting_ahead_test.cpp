@@ -407,6 +407,7 @@ TEST_F(PaintingAhead, RastersMadeAheadKeepToTheCacheAndTheNewestComeFirst) {
         addPanel(*sheet, {0, 0, 600, 450});
         return sheet;
     };
+    const std::size_t before = rasterCounts().ahead;
     std::vector<std::shared_ptr<Sprite>> sheets;
     Subscriptions expected;
     for (int i = 0; i < 40; ++i) {
@@ -414,16 +415,16 @@ TEST_F(PaintingAhead, RastersMadeAheadKeepToTheCacheAndTheNewestComeFirst) {
         expected += expect(sheets.back(), stage());
     }
     advance(2000);
-    const std::size_t fitted = rasterCounts().ahead;
+    const std::size_t fitted = rasterCounts().ahead - before;
     EXPECT_GT(fitted, 4U);
     EXPECT_LT(fitted, sheets.size()) << "what would not fit the cache is left for later";
     advance(2000);
-    EXPECT_EQ(rasterCounts().ahead, fitted) << "nothing is pushed out only to be painted again";
+    EXPECT_EQ(rasterCounts().ahead - before, fitted) << "nothing is pushed out only to be painted again";
 
     sheets.push_back(cover(0.9));
     expected += expect(sheets.back(), stage());
     advance(1000);
-    EXPECT_EQ(rasterCounts().ahead, fitted + 1);
+    EXPECT_EQ(rasterCounts().ahead - before, fitted + 1);
     EXPECT_EQ(paintedOnShowing(sheets.back(), stage()), 0U);
 }
 
