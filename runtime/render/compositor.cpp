@@ -213,7 +213,7 @@ bool Compositor::paintEffect(Raster& raster, const Effect& effect, Point offset,
 }
 
 bool Compositor::makeRoom(std::size_t extra, std::uint64_t stamp) {
-    // Every stamp that this frame gives is at least that.
+    // Made on the spot, and not wanted by this frame: every stamp that it gives is at least that.
     const auto bygone = [&](const Raster& raster) {
         return raster.unforeseen && raster.wanted < frame_ * RANKS;
     };
