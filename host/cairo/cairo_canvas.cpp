@@ -147,6 +147,15 @@ void CairoCanvas::drawCanvas(const rt::Canvas& source, double alpha) {
     cairo_restore(context);
 }
 
+void CairoCanvas::drawTinted(const rt::Canvas& source, double alpha, rt::Color tint) {
+    cairo_t* context = context_.get();
+    cairo_push_group(context);
+    drawCanvas(source, 1);
+    this->tint(tint);
+    cairo_pop_group_to_source(context);
+    cairo_paint_with_alpha(context, alpha);
+}
+
 void CairoCanvas::tint(rt::Color color) {
     cairo_t* context = context_.get();
     cairo_set_operator(context, CAIRO_OPERATOR_ATOP);

@@ -28,6 +28,7 @@ public:
     void strokeText(std::string_view text, const rt::Font& font, rt::Point origin, rt::Color color,
                     double width) override;
     void drawCanvas(const rt::Canvas& source, double alpha) override;
+    void drawTinted(const rt::Canvas& source, double alpha, rt::Color tint) override;
     void tint(rt::Color color) override;
     rt::Bytes readRows(int top, int count) const override;
     void writeRows(int top, rt::ByteView pixels) override;

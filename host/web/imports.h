@@ -28,6 +28,7 @@ void web_drawText(int canvas, const char* text, std::size_t length, double size,
                   double y, std::uint32_t rgb, double alpha, double outlineWidth);
 double web_measureText(const char* text, std::size_t length, double size, bool bold);
 void web_drawCanvas(int canvas, int source, double alpha);
+void web_drawTinted(int canvas, int source, double alpha, std::uint32_t rgb, double tintAlpha);
 void web_tint(int canvas, std::uint32_t rgb, double alpha);
 /// Has the browser draw what was recorded on the canvases in this turn, where it would wait until first
 /// shown.

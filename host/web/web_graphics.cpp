@@ -79,6 +79,10 @@ void WebCanvas::drawCanvas(const rt::Canvas& source, double alpha) {
     web_drawCanvas(id_, idOf(source), alpha);
 }
 
+void WebCanvas::drawTinted(const rt::Canvas& source, double alpha, rt::Color tint) {
+    web_drawTinted(id_, idOf(source), alpha, tint.rgb, tint.alpha);
+}
+
 void WebCanvas::tint(rt::Color color) {
     web_tint(id_, color.rgb, color.alpha);
 }

@@ -33,6 +33,7 @@ public:
         if (width > 0) drawText(text, font, origin, color, width);
     }
     void drawCanvas(const rt::Canvas& source, double alpha) override;
+    void drawTinted(const rt::Canvas& source, double alpha, rt::Color tint) override;
     void tint(rt::Color color) override;
     rt::Bytes readRows(int top, int count) const override;
     void writeRows(int top, rt::ByteView pixels) override;

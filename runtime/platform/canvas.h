@@ -35,6 +35,8 @@ public:
                             double width) = 0;
     /// Draws `source`, smoothed, with its top left corner at the origin.
     virtual void drawCanvas(const Canvas& source, double alpha) = 0;
+    /// As `drawCanvas`, with the source's colours moved as `tint` would move them.
+    virtual void drawTinted(const Canvas& source, double alpha, Color tint) = 0;
     /// Moves every pixel's colour towards `color` by its alpha, and keeps each pixel's own alpha.
     virtual void tint(Color color) = 0;
 

@@ -95,14 +95,18 @@ void Compositor::drawItem(Canvas& canvas, const DisplayItem& item, const Rect& a
         canvas.clip(Path::rectangle(part.intersected(extent).translated({-extent.x, -extent.y})));
         canvas.setTransform(Matrix::translation(extent.x, extent.y) * item.matrix *
                             item.drawing->elements().front().matrix);
-        Color color = std::get<Color>(*rectangle->fill);
+        Color color = tinted(std::get<Color>(*rectangle->fill), item.tint);
         color.alpha *= item.alpha;
         canvas.fill(rectangle->path, color, rectangle->rule);
     } else {
         const Canvas* own = ownRaster(item);
         const Canvas& raster = own ? *own : rasterOf(item);
         if (part != extent) canvas.clip(Path::rectangle(part.translated({-extent.x, -extent.y})));
-        canvas.drawCanvas(raster, item.alpha);
+        if (item.tint.alpha > 0) {
+            canvas.drawTinted(raster, item.alpha, item.tint);
+        } else {
+            canvas.drawCanvas(raster, item.alpha);
+        }
     }
     canvas.restore();
 }
@@ -200,8 +204,7 @@ bool Compositor::paintEffect(Raster& raster, const Effect& effect, Point offset,
         if (raster.itemsDrawn < effect.items.size() || stop()) return false;
     }
     if (!raster.tinted) {
-        if (effect.brightness != 0)
-            canvas.tint({effect.brightness > 0 ? 0xFFFFFFU : 0U, std::abs(effect.brightness)});
+        if (effect.brightness != 0) canvas.tint(tintOfBrightness(effect.brightness));
         raster.tinted = true;
         if (effect.brightness != 0 && stop()) return false;
     }

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "runtime/display/display_object.h"
+#include "runtime/render/tint.h"
 
 namespace rt {
 
@@ -16,6 +17,8 @@ struct DisplayItem {
     Rect extent{};
     Rect visible{};
     double alpha = 1;
+    /// Applied as the raster is drawn, so that a change of brightness paints nothing anew.
+    Color tint = NO_TINT;
 
     /// What the raster is made of: a drawing or an effect, and the matrix from either to the raster.
     std::shared_ptr<const Drawing> drawing{};
@@ -23,7 +26,8 @@ struct DisplayItem {
     Matrix matrix{};
 
     bool looksLike(const DisplayItem& other) const {
-        return key == other.key && extent == other.extent && visible == other.visible && alpha == other.alpha;
+        return key == other.key && extent == other.extent && visible == other.visible &&
+               alpha == other.alpha && tint == other.tint;
     }
 };
 

@@ -51,7 +51,7 @@ Key keyOf(const Effect& effect) {
         key.add(item.key);
         key.add(item.extent);
         key.add(item.visible);
-        key.add({item.alpha, 0});
+        key.add({item.alpha, 1.0 * item.tint.rgb, item.tint.alpha});
     }
     for (const auto& clip : effect.clips) {
         for (const Point point : clip.points()) key.add({point.x, point.y});
@@ -72,6 +72,7 @@ struct Placement {
     Rect clip;
     /// Clips that are not upright rectangles, relative to the matrix's origin.
     std::vector<Path> paths{};
+    Color tint = NO_TINT;
 
     Point origin() const { return {matrix.tx, matrix.ty}; }
 
@@ -96,7 +97,10 @@ public:
         if (place.alpha < FAINTEST || !place.matrix.invertible()) return;
         if (object.mask()) place.cut(*object.mask(), place.matrix);
         if (place.clip.empty()) return;
-        if (object.filters().empty() && std::abs(object.brightness()) < FAINTEST && place.paths.empty()) {
+        if (object.filters().empty() && place.paths.empty()) {
+            // A brightness alone is a tint of each raster, as it is drawn.
+            if (std::abs(object.brightness()) >= FAINTEST)
+                place.tint = tintThrough(tintOfBrightness(object.brightness()), place.tint);
             addContent(list, object, place);
         } else {
             addEffect(list, object, std::move(place));
@@ -121,7 +125,8 @@ private:
             if (!child->visible()) continue;
             // Every object's origin lands on a whole pixel, so that its raster is copied, not resampled, and
             // so that the parts of a moving object move as one; `DisplayObject::pixelMatrix` says where.
-            Placement inner{(place.matrix * child->matrix()).snapped(), place.alpha, place.clip};
+            Placement inner{
+                (place.matrix * child->matrix()).snapped(), place.alpha, place.clip, {}, place.tint};
             if (child->window()) inner.cut(Path::rectangle(*child->window()), place.matrix);
             addObject(list, *child, std::move(inner));
         }
@@ -156,6 +161,7 @@ private:
             item.visible = item.visible.translated(place.origin()).intersected(place.clip);
             if (item.visible.empty()) continue;
             item.alpha *= place.alpha;
+            item.tint = tintThrough(item.tint, place.tint);
             list.push_back(std::move(item));
         }
     }
@@ -173,6 +179,7 @@ private:
         key.add(bounds);
         item.key = key.value();
         item.alpha = place.alpha;
+        item.tint = place.tint;
         item.matrix = Matrix::translation(-bounds.x, -bounds.y) * item.matrix;
         list.push_back(std::move(item));
     }

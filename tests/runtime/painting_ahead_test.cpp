@@ -452,3 +452,33 @@ TEST_F(PaintingAhead, LooksThatSomethingInMotionShowsForAFrameApiecePushOutNothi
 }
 
 }  // namespace
+
+TEST_F(PaintingAhead, ABrightnessThatChangesPaintsNothingAnewAndLooksAsTheWholeTinted) {
+    const auto form = std::make_shared<Sprite>();
+    form->addChild(symbol(SCENE));
+    const auto darker = symbol(SCENE);
+    darker->setPosition(70, 40);
+    darker->setBrightness(-0.4);
+    form->addChild(darker);
+    form->setPosition(10, 10);
+    stage().addChild(form);
+    headless.paint();
+
+    const auto premultiplied = [](const Bytes& pixels, std::size_t i) {
+        return (pixels[i] * pixels[i - i % 4 + 3] + 127) / 255;
+    };
+    for (const double brightness : {1.0, 0.6, 0.25, -0.3, -1.0, 0.0}) {
+        const std::size_t before = rasterCounts().onDemand;
+        form->setFilters({});
+        form->setBrightness(brightness);
+        const Bytes tinted = headless.paint().readPixels();
+        EXPECT_EQ(rasterCounts().onDemand, before) << brightness;
+        // A filter that changes nothing makes the form one layer, tinted as a whole.
+        form->setFilters({ColorMatrixFilter::brightness(0)});
+        const Bytes layered = headless.paint().readPixels();
+        int worst = 0;
+        for (std::size_t i = 0; i < tinted.size(); ++i)
+            worst = std::max(worst, std::abs(premultiplied(tinted, i) - premultiplied(layered, i)));
+        EXPECT_LE(worst, 2) << brightness;
+    }
+}

@@ -97,6 +97,32 @@ test('a small canvas that the program lets go is lent, blank, to the next small 
     assert.deepEqual(lent, { madeForLarge: 1, madeForSmall: 0, size: [157, 99], blank: true });
 });
 
+test('a tinted raster is drawn with its colours moved, and its clear parts stay clear whatever was tinted before it', async () => {
+    const seen = await atStartUp(async () => {
+        const { createCanvas, drawTinted } = program.imports;
+        const made = () => canvases.length;
+        for (let before = made(); made() === before; ) createCanvas(31, 17);
+        const make = (width, height, fill, filledWidth = width) => {
+            const id = createCanvas(width, height);
+            const context = canvases.at(-1).getContext('2d');
+            context.fillStyle = fill;
+            context.fillRect(0, 0, filledWidth, height);
+            return [id, context];
+        };
+        const [large] = make(40, 20, '#ff0000');
+        const [half] = make(10, 10, '#0000ff', 5);
+        const [other] = make(40, 20, '#000000');
+        const [target, painted] = make(40, 20, '#00ff00');
+        drawTinted(other, large, 1, 0x000000, 0.5);
+        drawTinted(target, half, 1, 0xffffff, 0.5);
+        const at = (x, y) => [...painted.getImageData(x, y, 1, 1).data.slice(0, 3)];
+        return { tinted: at(2, 2), clear: at(7, 2), beyond: at(20, 15) };
+    });
+    const near = (actual, wanted) => actual.every((value, i) => Math.abs(value - wanted[i]) <= 1);
+    assert.ok(near(seen.tinted, [128, 128, 255]), `tinted ${seen.tinted}`);
+    assert.deepEqual([seen.clear, seen.beyond], [[0, 255, 0], [0, 255, 0]]);
+});
+
 test("the page's loading screen gives way only as the game's art first shows on the screen", () =>
     withPlayer(PHONE, async (player) => {
         await player.page.addInitScript(() => {

@@ -50,6 +50,8 @@ export function createDrawing(screen, program, bridge) {
     const refused = new Set();
     /** Canvases whose pixels are to be dropped, the first the next. */
     const dropping = [];
+    /** Where a raster is tinted before it is drawn: as large as the largest so far. */
+    let tinting;
 
     const numbers = (address, count) => program.HEAPF64.subarray(address / 8, address / 8 + count);
 
@@ -163,6 +165,19 @@ export function createDrawing(screen, program, bridge) {
         }
     }
 
+    /** The part of `canvas` from its top left corner, `width` by `height`, drawn at the origin. */
+    function drawImage(id, canvas, alpha, width = canvas.width, height = canvas.height) {
+        if (id === 0 && onFirstArt) {
+            onFirstArt();
+            onFirstArt = undefined;
+        }
+        briefly(id, (context) => {
+            context.globalAlpha = clamp(alpha);
+            context.imageSmoothingQuality = 'medium';
+            context.drawImage(canvas, 0, 0, width, height, 0, 0, width, height);
+        });
+    }
+
     /** Whatever `draw` changes of the context is undone afterwards. */
     function briefly(id, draw) {
         const context = paint(id);
@@ -256,15 +271,24 @@ export function createDrawing(screen, program, bridge) {
             return (ruler.measureText(bridge.text(text, length)).width * size) / FONT_SIZE;
         },
         drawCanvas(id, source, alpha) {
-            if (id === 0 && onFirstArt) {
-                onFirstArt();
-                onFirstArt = undefined;
+            drawImage(id, contexts.get(source).canvas, alpha);
+        },
+        drawTinted(id, source, alpha, rgb, tintAlpha) {
+            const { canvas } = contexts.get(source);
+            const { width, height } = canvas;
+            if (!tinting || tinting.canvas.width < width || tinting.canvas.height < height) {
+                const { width: keptWidth = 0, height: keptHeight = 0 } = tinting?.canvas ?? {};
+                if (tinting) drop(tinting);
+                tinting = newContext(Math.max(width, keptWidth), Math.max(height, keptHeight));
             }
-            briefly(id, (context) => {
-                context.globalAlpha = clamp(alpha);
-                context.imageSmoothingQuality = 'medium';
-                context.drawImage(contexts.get(source).canvas, 0, 0);
-            });
+            // Without room for it, the raster shows untinted rather than not at all.
+            if (!tinting) return drawImage(id, canvas, alpha);
+            tinting.globalCompositeOperation = 'copy';
+            tinting.drawImage(canvas, 0, 0);
+            tinting.globalCompositeOperation = 'source-atop';
+            tinting.fillStyle = css(rgb, tintAlpha);
+            tinting.fillRect(0, 0, width, height);
+            drawImage(id, tinting.canvas, alpha, width, height);
         },
         tint: (id, rgb, alpha) =>
             briefly(id, (context) => {
