@@ -69,7 +69,10 @@ Engine::Engine() {
     // The engine is made on a turn before the one that starts it, which is long enough without its texts; in
     // a browser frames come between the two, in which the engine makes what its start would make first.
     EngineDictionary::read();
-    makeAheadOfStart(0);
+    // Each is about as long as a turn on a slow phone should be.
+    aheadSteps_ = {[] { EngineGlobal::readStore(); }, [] { EngineGlobal::module_achivments(); },
+                   [] { EngineGlobal::module_preloader(); }};
+    makeAheadOfStart();
 
     setContextMenu(std::make_shared<rt::ContextMenu>());
     contextMenu()->customItems.push_back({.caption = std::string(EngineGlobal::version), .enabled = false});
@@ -82,15 +85,13 @@ Engine::Engine() {
     addSharingCommands();
 }
 
-void Engine::makeAheadOfStart(std::size_t step) {
-    // Each is about as long as a turn on a slow phone should be.
-    static constexpr std::array<void (*)(), 3> STEPS{[] { EngineGlobal::readStore(); },
-                                                     [] { EngineGlobal::module_achivments(); },
-                                                     [] { EngineGlobal::module_preloader(); }};
-    if (step == STEPS.size()) return preparing_.end();
-    preparing_ = rt::afterFramesAlone(1, [this, step] {
-        STEPS.at(step)();
-        makeAheadOfStart(step + 1);
+void Engine::makeAheadOfStart() {
+    if (aheadSteps_.empty()) return preparing_.end();
+    preparing_ = rt::afterFramesAlone(1, [this] {
+        const auto step = std::move(aheadSteps_.front());
+        aheadSteps_.pop_front();
+        step();
+        makeAheadOfStart();
     });
 }
 

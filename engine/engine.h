@@ -47,7 +47,7 @@ private:
 
     /// What the start would make first and which needs nothing of it, from `step` on, a step a turn: the
     /// store, and the modules of the medals and of the start-up screen.
-    void makeAheadOfStart(std::size_t step);
+    void makeAheadOfStart();
     void iniEvents();
     void handlerFormClose(std::string_view reason);
     void handlerLoginClose();
@@ -97,6 +97,8 @@ private:
 
     std::map<std::string, Handler, std::less<>> commands_;
     rt::Subscriptions events_;
+    /// What the start would make first, made on frames before it comes: a step a turn.
+    std::deque<std::function<void()>> aheadSteps_;
     rt::Subscription preparing_;
     /// What is left of the start: a step a turn, or at once for a command that comes first.
     std::deque<std::function<void()>> startSteps_;

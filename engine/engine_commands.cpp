@@ -147,14 +147,17 @@ void Engine::addServiceCommands() {
 }
 
 void Engine::start(const Command& command) {
-    // What was not made ahead is made as the start needs it.
     preparing_.end();
     EngineGlobal::setEngine(*this);
     readStartArguments(command);
     // A browser compiles each function as it first runs, and on a slow phone the whole start is too long for
-    // one turn. The start-up screen comes last: it asks the modules how far they are, and misses nothing.
-    startSteps_ = {[this] { activateHostingModules(); }, [this] { activateContentModules(); },
-                   [this] { activateKeepsakeModules(); }, [this, command] { showStartScreen(command); }};
+    // one turn. What was not made ahead yet comes first, a step a turn as before. The start-up screen comes
+    // last: it asks the modules how far they are, and misses nothing.
+    startSteps_ = std::exchange(aheadSteps_, {});
+    startSteps_.insert(
+        startSteps_.end(),
+        {[this] { activateHostingModules(); }, [this] { activateContentModules(); },
+         [this] { activateKeepsakeModules(); }, [this, command] { showStartScreen(command); }});
     stepStartOnNextTurn();
 }
 
