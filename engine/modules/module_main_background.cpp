@@ -16,8 +16,8 @@ namespace {
 
 /// How far the gradient reaches beyond the right and bottom edges.
 constexpr double OVERSHOOT = 20;
-/// Milliseconds that fading in waits at most for the backdrop's rasters, which a slow machine paints ahead
-/// only once the progress bar has stopped.
+/// Milliseconds after which the backdrop's rasters are painted ahead before anything else: what is expected
+/// later goes first, and a slow machine with a moving progress bar paints little ahead in each frame.
 constexpr double LONGEST_WAIT = 3000;
 
 struct Alignment {
@@ -100,20 +100,21 @@ void ModuleMainBackground::build(const SkinItem& skin) {
     fadeInWhenPainted();
 }
 
-void ModuleMainBackground::fadeInWhenPainted() {
-    // While it is clear, its rasters are painted ahead, so that fading in paints nothing on the spot.
+void ModuleMainBackground::fadeInWhenPainted(bool first) {
+    // While it is clear, its rasters are painted ahead, so that fading in paints nothing on the spot: shown
+    // unpainted, the picture would hold up a frame for as long as a whole screen takes to paint.
     auto unpainted = std::make_shared<int>(2);
     const auto fadeIn = [this, unpainted] {
         if (--*unpainted > 0) return;
         ahead_.clear();
         events_ += fade(*container_, 1);
     };
-    ahead_ += rt::expect(view_->gradient, *container_, false, fadeIn);
-    ahead_ += rt::expect(view_->picture, *container_, false, fadeIn);
-    // Where nothing is painted ahead, as in a hidden page, it waits no longer than that.
-    ahead_ += rt::setTimeout(LONGEST_WAIT, [fadeIn, unpainted] {
-        *unpainted = 1;
-        fadeIn();
+    ahead_ += rt::expect(view_->gradient, *container_, first, fadeIn);
+    ahead_ += rt::expect(view_->picture, *container_, first, fadeIn);
+    if (first) return;
+    ahead_ += rt::setTimeout(LONGEST_WAIT, [this] {
+        ahead_.clear();
+        fadeInWhenPainted(true);
     });
 }
 

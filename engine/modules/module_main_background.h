@@ -27,7 +27,8 @@ private:
     void iniEvents() override;
     void startAction() override;
     void build(const SkinItem& skin);
-    void fadeInWhenPainted();
+    /// With `first`, its rasters are painted ahead before anything else that is expected.
+    void fadeInWhenPainted(bool first = false);
     void layOut();
     void setRequesting(bool requesting);
 

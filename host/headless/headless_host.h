@@ -37,7 +37,7 @@ public:
     double now() const override { return tasks_.now(); }
     /// Each look at it counts as a step of work, so that work is sliced alike on a machine of any speed and
     /// under the sanitizers.
-    double workTime() override { return worked_ += WORK_STEP; }
+    double workTime() override { return worked_ += workStep; }
     double epochTime() const override { return startTime + now(); }
     std::uint64_t randomSeed() override { return seed_; }
     void log(std::string_view line) override;
@@ -63,6 +63,9 @@ public:
 
     /// A real host paints on every turn. It is off here because most tests never look.
     bool paintEveryTurn = false;
+    /// What each look at the work clock counts, in milliseconds. More plays a slower machine, which gets
+    /// fewer steps of work that can wait done in a frame's share.
+    double workStep = 0.01;
     /// When set, it is handed each turn to run, so that it can time it.
     std::function<void(const std::function<void()>& turn)> aroundTurn;
     /// The epoch time at which the virtual clock started.
@@ -78,7 +81,6 @@ private:
 
     std::uint64_t seed_;
     rt::Facts facts_;
-    static constexpr double WORK_STEP = 0.01;
     double worked_ = 0;
     TaskQueue tasks_;
     HeadlessGraphics graphics_{tasks_};

@@ -171,6 +171,27 @@ TEST_F(StartUpScreenTest, TheBackdropCoversAWindowOfAnyShape) {
     }
 }
 
+TEST_F(StartUpScreenTest, TheBackdropFadesInOnlyOncePaintedAheadHoweverLongThatTakes) {
+    headless.paintEveryTurn = true;
+    // A slow machine, on which the moving bar leaves a step of painting ahead to each frame.
+    headless.workStep = 8;
+    start();
+    ASSERT_TRUE(waitFor("backdrop.picture"));
+
+    // The progress bar's looks are painted on the spot as it moves, a few small rasters a turn.
+    std::size_t mostInATurn = 0;
+    headless.aroundTurn = [&](const auto& turn) {
+        const std::size_t before = rasterCounts().onDemandBytes;
+        turn();
+        if (get("backdrop").alpha() > 0)
+            mostInATurn = std::max(mostInATurn, rasterCounts().onDemandBytes - before);
+    };
+    ASSERT_TRUE(advanceUntil([&] { return get("backdrop").alpha() == 1; }));
+    headless.aroundTurn = nullptr;
+    const Rect screen = stage().deviceArea();
+    EXPECT_LT(1.0 * mostInATurn / (screen.width * screen.height * 4), 0.2);
+}
+
 TEST_F(StartUpScreenTest, TheLoaderObeysTheLastRequestEvent) {
     start();
     advance(2000);
