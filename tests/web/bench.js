@@ -247,6 +247,9 @@ const BROWSER_WORK = {
     'wasm.SyncInstantiate': 'instantiating the WebAssembly',
     Commit: "the browser's painting",
     Paint: "the browser's painting",
+    PrePaint: "the browser's painting",
+    Layerize: "the browser's painting",
+    UpdateLayer: "the browser's painting",
     MajorGC: 'collecting garbage',
     'AudioContext::AudioContext': 'making an audio context',
 };
